@@ -1,0 +1,33 @@
+#include "TarjetaElemento.h"
+
+#include "modIdentificador.h"
+#include "shell/Control.h"
+#include "shell/Etiqueta.h"
+#include "shell/Ventana.h"
+
+TarjetaElemento TarjetaElemento::Buscar(const QWidget *v)
+{
+    auto buscar = [v](const char *nombre) { return v->findChild<Etiqueta *>(QLatin1String(nombre)); };
+    return {buscar("lblNum"),    buscar("lblEbu"),  buscar("lblFus"),  buscar("lblDen"), buscar("lblSim"),
+            buscar("lblNombre"), buscar("lblPeso"), buscar("lblVale"), buscar("lblElec")};
+}
+
+void MostrarElemento(Ventana *ventana)
+{
+    const TarjetaElemento *c = ventana->Tarjeta();
+    if (!c)
+        return;
+    const TextosTarjeta t = ComponerTarjeta(ElementoActual);
+    c->lblNum->PonerCaption(t.num);
+    c->lblEbu->PonerCaption(t.ebu);
+    c->lblFus->PonerCaption(t.fus);
+    c->lblDen->PonerCaption(t.den);
+    c->lblSim->PonerCaption(t.sim);
+    c->lblNombre->PonerCaption(t.nombre);
+    c->lblNombre->PonerFondo(t.fondoNombre);
+    if (ventana->objectName() != QLatin1String("frmImprimir"))
+        c->lblNombre->PonerLetra(t.letraNegra ? QColor(0, 0, 0) : ColorTextoResaltado());
+    c->lblPeso->PonerCaption(t.peso);
+    c->lblVale->PonerCaption(t.vale);
+    c->lblElec->PonerCaption(t.elec);
+}

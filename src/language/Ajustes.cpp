@@ -1,0 +1,54 @@
+#include "Ajustes.h"
+
+#include "Configuracion.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString idiomaClave = QStringLiteral("Config/Idioma");
+const QString interna = QStringLiteral("Interna");
+QString carpetaImpuesta;
+
+QSettings ajustes()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zendrix"),
+                     QStringLiteral("Zendrix"));
+}
+
+} // namespace
+
+QString LeerIdiomaGuardado()
+{
+    return ajustes().value(idiomaClave, interna).toString();
+}
+
+void GuardarIdioma(const QString &archivo)
+{
+    QSettings s = ajustes();
+    s.setValue(idiomaClave, archivo);
+    s.sync();
+}
+
+void BorrarAjustes()
+{
+    QSettings s = ajustes();
+    s.clear();
+    s.sync();
+}
+
+QString CarpetaPrograma()
+{
+    return carpetaImpuesta.isEmpty() ? QCoreApplication::applicationDirPath() : carpetaImpuesta;
+}
+
+void PonerCarpetaPrograma(const QString &carpeta)
+{
+    carpetaImpuesta = carpeta;
+}
+
+QString TituloVersion()
+{
+    return QStringLiteral("Zendrix %1.%2").arg(ZENDRIX_VERSION_MAJOR).arg(ZENDRIX_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+}

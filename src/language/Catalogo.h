@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The text catalogue of the current language. Every entry is empty when the
+// program starts; only the language layer writes it, everyone else reads it.
+// Indexes are the design's own: names 1 to 114, texts 1 to 178, messages 1 to 8.
+
+constexpr int UltimoElemento = 114;
+constexpr int UltimoTexto = 178;
+constexpr int UltimoMensaje = 8;
+
+extern std::array<QString, UltimoElemento + 1> NombresElementos;
+extern std::array<QString, UltimoTexto + 1> Textos;
+extern std::array<QString, UltimoMensaje + 1> Mensajes;
+extern QString TextoColaborar;

@@ -1,0 +1,19 @@
+#include "shell/Control.h"
+#include "shell/Ventana.h"
+#include "windows/Ventanas.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zendrix"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    PrepararFuentes();
+    PonerFabricaDeVentanas(CrearVentana);
+    CargarVentana(QStringLiteral("frmTabla"));
+    const int resultado = QApplication::exec();
+    DescargarVentanas();
+    return resultado;
+}

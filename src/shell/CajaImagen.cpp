@@ -1,0 +1,66 @@
+#include "CajaImagen.h"
+
+#include "Twips.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+CajaImagen::CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo)
+    : QWidget(padre)
+    , m_lienzo(fondo)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    m_lienzo.Redimensionar(size());
+}
+
+void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+{
+    {
+        QPainter p(&m_lienzo.Imagen());
+        dibujo(p);
+    }
+    if (zona.isEmpty())
+        update();
+    else
+        update(zona);
+}
+
+void CajaImagen::PonerFondo(const QColor &fondo)
+{
+    m_lienzo.PonerFondo(fondo);
+    update();
+}
+
+void CajaImagen::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    m_lienzo.PintarEn(p, e->rect());
+}
+
+void CajaImagen::resizeEvent(QResizeEvent *)
+{
+    m_lienzo.Redimensionar(size());
+}
+
+void CajaImagen::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit MouseDown(e->button(), e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
+}
+
+void CajaImagen::mouseMoveEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit MouseMove(e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
+}
+
+void CajaImagen::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit MouseUp(e->button(), Twips::DesdePixeles(e->position().toPoint()));
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click();
+}

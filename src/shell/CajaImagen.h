@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Lienzo.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// A picture box: a container whose drawing persists (what is drawn on its
+// surface stays until drawn over), on its own background colour. Labels,
+// shapes and lines inside it are drawn above that surface. It keeps its own
+// mouse events.
+class CajaImagen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo);
+
+    Lienzo &Superficie() { return m_lienzo; }
+    // Draws on the kept surface and repaints the part that changed (all of it
+    // when zona is empty).
+    void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
+    void PonerFondo(const QColor &fondo);
+
+signals:
+    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
+    void MouseMove(Qt::MouseButtons botones, QPoint twips);
+    void MouseUp(Qt::MouseButton boton, QPoint twips);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    Lienzo m_lienzo;
+};

@@ -1,0 +1,110 @@
+#include "Control.h"
+
+#include <QFont>
+#include <QMetaObject>
+#include <QObject>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+constexpr char tagPropiedad[] = "Tag";
+constexpr char captionPropiedad[] = "Caption";
+constexpr char indicePropiedad[] = "Index";
+} // namespace
+
+QString Tag(const QObject *control)
+{
+    return control->property(tagPropiedad).toString();
+}
+
+void PonerTag(QObject *control, const QString &tag)
+{
+    control->setProperty(tagPropiedad, tag);
+}
+
+bool TieneCaption(const QObject *control)
+{
+    return control->metaObject()->indexOfProperty(captionPropiedad) >= 0;
+}
+
+QString Caption(const QObject *control)
+{
+    return control->property(captionPropiedad).toString();
+}
+
+void PonerCaption(QObject *control, const QString &caption)
+{
+    if (TieneCaption(control))
+        control->setProperty(captionPropiedad, caption);
+}
+
+int Indice(const QObject *control)
+{
+    const QVariant v = control->property(indicePropiedad);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void PonerIndice(QObject *control, int indice)
+{
+    control->setProperty(indicePropiedad, indice);
+}
+
+QString TextoVisible(const QString &caption)
+{
+    QString t = caption;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString TextoVisibleBoton(const QString &caption)
+{
+    QString t = TextoVisible(caption);
+    t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return t;
+}
+
+QFont Fuente(const QString &familia, double puntos, bool negrita)
+{
+    QFont f(familia);
+    f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
+    f.setBold(negrita);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void PrepararFuentes()
+{
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fondo);
+    p.setColor(QPalette::Base, fondo);
+    p.setColor(QPalette::Button, fondo);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    PonerColorLetra(w, letra);
+}
+
+void PonerColorLetra(QWidget *w, const QColor &letra)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, letra);
+    p.setColor(QPalette::ButtonText, letra);
+    p.setColor(QPalette::Text, letra);
+    w->setPalette(p);
+}
+
+QColor ColorTextoResaltado()
+{
+    return QColor(255, 255, 255);
+}

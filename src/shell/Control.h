@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// What every control of a window shares, read the same way everywhere: its
+// Tag (a short text: a text number, an atomic number, "H" for a blinking
+// frame), its caption, and its index within a control array (array members
+// share one object name).
+
+QString Tag(const QObject *control);
+void PonerTag(QObject *control, const QString &tag);
+
+bool TieneCaption(const QObject *control);
+QString Caption(const QObject *control);
+void PonerCaption(QObject *control, const QString &caption);
+
+int Indice(const QObject *control); // -1 outside a control array
+void PonerIndice(QObject *control, int indice);
+
+// A caption as a label or button displays it: a carriage return (alone or
+// before a line feed) breaks the line.
+QString TextoVisible(const QString &caption);
+// The same for buttons and frames, whose "&" would otherwise mark a shortcut.
+QString TextoVisibleBoton(const QString &caption);
+
+// A face by its design name at a design point size. Design sizes are pixel
+// sizes at 96 dots per inch (8.25 points are 11 pixels), kept as such on any
+// screen.
+QFont Fuente(const QString &familia, double puntos, bool negrita = false);
+
+// Maps the design's faces onto faces the scripts install.
+void PrepararFuentes();
+
+// Background and text colours of a plain widget through its palette.
+void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra);
+void PonerColorLetra(QWidget *w, const QColor &letra);
+
+// The system colour for highlighted text (white here), which the cards use.
+QColor ColorTextoResaltado();

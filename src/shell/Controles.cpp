@@ -1,0 +1,65 @@
+#include "Controles.h"
+
+#include "Control.h"
+#include "Twips.h"
+
+#include <QMouseEvent>
+
+namespace {
+QRect enPixeles(const QRect &twips)
+{
+    return Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+} // namespace
+
+Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
+    : QRadioButton(padre)
+{
+    setObjectName(nombre);
+    setGeometry(enPixeles(twips));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Opcion::PonerCaption(const QString &caption)
+{
+    m_caption = caption;
+    setText(TextoVisibleBoton(caption));
+}
+
+Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
+    : QCheckBox(padre)
+{
+    setObjectName(nombre);
+    setGeometry(enPixeles(twips));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Casilla::PonerCaption(const QString &caption)
+{
+    m_caption = caption;
+    setText(TextoVisibleBoton(caption));
+}
+
+Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)
+    : QGroupBox(padre)
+{
+    setObjectName(nombre);
+    setGeometry(enPixeles(twips));
+    setFlat(false);
+}
+
+void Marco::PonerCaption(const QString &caption)
+{
+    m_caption = caption;
+    setTitle(TextoVisibleBoton(caption));
+}
+
+void Marco::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+
+void Marco::mouseMoveEvent(QMouseEvent *e)
+{
+    e->accept();
+}

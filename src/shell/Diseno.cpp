@@ -1,0 +1,39 @@
+#include "Diseno.h"
+
+#include "Control.h"
+#include "Etiqueta.h"
+
+#include <QColor>
+#include <QFont>
+
+QFont FuenteDe(const DisenoFuente &f)
+{
+    return Fuente(QString::fromUtf8(f.familia), f.puntos, f.negrita);
+}
+
+Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
+{
+    auto *e = new Etiqueta(padre, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto));
+    e->setFont(FuenteDe(d.fuente));
+    Qt::Alignment a = Qt::AlignTop;
+    switch (d.alineacion) {
+    case Alineacion::Izquierda:
+        a |= Qt::AlignLeft;
+        break;
+    case Alineacion::Centro:
+        a |= Qt::AlignHCenter;
+        break;
+    case Alineacion::Derecha:
+        a |= Qt::AlignRight;
+        break;
+    }
+    e->setAlignment(a);
+    e->setWordWrap(d.ajuste == Ajuste::Envolver);
+    e->PonerLetra(QColor::fromRgb(d.letra));
+    e->PonerFondo(d.fondo == Transparente ? QColor() : QColor::fromRgb(d.fondo));
+    if (d.tag)
+        PonerTag(e, QString::fromUtf8(d.tag));
+    e->PonerCaption(QString::fromUtf8(d.caption));
+    e->PonerAjustarATexto(d.ajuste == Ajuste::ATexto);
+    return e;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRgb>
+
+class Etiqueta;
+class QFont;
+class QWidget;
+
+// Design tables: windows that place many similar labels describe them in
+// constant tables of these rows and build them in one loop.
+
+// A colour as the design gives it, #RRGGBB.
+constexpr QRgb Rgb(unsigned rrggbb)
+{
+    return 0xFF000000u | rrggbb;
+}
+// In a background column: no background of its own.
+constexpr QRgb Transparente = 0;
+
+struct DisenoFuente
+{
+    const char *familia;
+    double puntos;
+    bool negrita;
+};
+
+constexpr DisenoFuente SansSerif{"MS Sans Serif", 8.25, false};
+constexpr DisenoFuente SansSerifNegrita{"MS Sans Serif", 8.25, true};
+constexpr DisenoFuente Times{"Times New Roman", 8.25, false};
+constexpr DisenoFuente TimesNegrita{"Times New Roman", 8.25, true};
+constexpr DisenoFuente VerdanaNegrita{"Verdana", 8.25, true};
+constexpr DisenoFuente Arial{"Arial", 8.25, false};
+
+enum class Alineacion { Izquierda, Centro, Derecha };
+enum class Ajuste { Fijo, ATexto, Envolver }; // fixed box, sized to text, wraps
+
+struct DisenoEtiqueta
+{
+    const char *nombre;
+    int izquierda, arriba, ancho, alto; // twips
+    const char *caption;                // UTF-8
+    const char *tag;                    // nullptr: no Tag
+    Alineacion alineacion;
+    Ajuste ajuste;
+    QRgb letra;
+    QRgb fondo;
+    DisenoFuente fuente;
+};
+
+Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d);
+QFont FuenteDe(const DisenoFuente &f);

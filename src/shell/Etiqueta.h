@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLabel>
+
+// A label: a caption stored exactly as set (a carriage return stays one) and
+// displayed as plain text with line breaks, never as markup. Transparent or on
+// its own background, optionally sized to its text (the left edge stays), with
+// an optional single black border. Unlike a plain QLabel it keeps the mouse:
+// presses on a label never reach the window behind it.
+class Etiqueta final : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
+
+public:
+    Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips);
+
+    QString Caption() const { return m_caption; }
+    void PonerCaption(const QString &caption);
+
+    void PonerAjustarATexto(bool ajustar);
+    void PonerFondo(const QColor &fondo); // an invalid colour makes it transparent
+    void PonerLetra(const QColor &letra);
+    void PonerBorde(bool borde);
+    QColor Fondo() const { return m_fondo; }
+    QColor Letra() const { return m_letra; }
+
+signals:
+    void Click();
+    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
+    void MouseMove(Qt::MouseButtons botones, QPoint twips);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QString m_caption;
+    QColor m_fondo;
+    QColor m_letra;
+    bool m_ajustar = false;
+    bool m_borde = false;
+};

@@ -1,0 +1,70 @@
+#include "Forma.h"
+
+#include "Twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+Forma::Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tipo, const QColor &borde,
+             int anchoBorde)
+    : QWidget(padre)
+    , m_tipo(tipo)
+    , m_borde(borde)
+    , m_anchoBorde(anchoBorde)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void Forma::PonerRelleno(const QColor &relleno)
+{
+    m_relleno = relleno;
+    update();
+}
+
+void Forma::PonerBorde(const QColor &borde)
+{
+    m_borde = borde;
+    update();
+}
+
+void Forma::PonerEstiloBorde(Qt::PenStyle estilo)
+{
+    m_estilo = estilo;
+    update();
+}
+
+void Forma::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // The border lies wholly inside the shape's box, however wide it is.
+    const qreal medio = m_anchoBorde / 2.0;
+    QRectF caja = QRectF(rect()).adjusted(medio, medio, -medio, -medio);
+    if (m_tipo == Tipo::Circulo) {
+        const qreal lado = std::min(caja.width(), caja.height());
+        caja = QRectF(caja.center().x() - lado / 2, caja.center().y() - lado / 2, lado, lado);
+    }
+    if (m_tipo != Tipo::Rectangulo)
+        p.setRenderHint(QPainter::Antialiasing);
+    QPen pluma(m_borde, m_anchoBorde, m_estilo);
+    pluma.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pluma);
+    p.setBrush(m_relleno.isValid() ? QBrush(m_relleno) : QBrush(Qt::NoBrush));
+    switch (m_tipo) {
+    case Tipo::Rectangulo:
+        p.drawRect(caja);
+        break;
+    case Tipo::RectanguloRedondeado: {
+        const qreal radio = std::min(caja.width(), caja.height()) / 4;
+        p.drawRoundedRect(caja, radio, radio);
+        break;
+    }
+    case Tipo::Ovalo:
+    case Tipo::Circulo:
+        p.drawEllipse(caja);
+        break;
+    }
+}

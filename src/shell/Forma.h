@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+// A shape drawn on its container: rectangle, rounded rectangle, oval or
+// circle, as an outline or filled. Like any drawn shape it takes no mouse
+// input: presses fall through to what lies beneath.
+class Forma final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Tipo { Rectangulo, RectanguloRedondeado, Ovalo, Circulo };
+
+    Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tipo, const QColor &borde,
+          int anchoBorde = 1);
+
+    void PonerRelleno(const QColor &relleno); // invalid: transparent inside
+    void PonerBorde(const QColor &borde);
+    void PonerEstiloBorde(Qt::PenStyle estilo);
+    QColor Borde() const { return m_borde; }
+    QColor Relleno() const { return m_relleno; }
+    Tipo TipoForma() const { return m_tipo; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    Tipo m_tipo;
+    QColor m_borde;
+    QColor m_relleno;
+    int m_anchoBorde;
+    Qt::PenStyle m_estilo = Qt::SolidLine;
+};

@@ -1,0 +1,110 @@
+#include "Ventana.h"
+
+#include "Twips.h"
+#include "modGraficos.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+QList<Ventana *> &lista()
+{
+    static QList<Ventana *> cargadas;
+    return cargadas;
+}
+
+FabricaDeVentanas fabricaActual = nullptr;
+
+} // namespace
+
+Ventana::Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBarraDeTareas)
+    : QWidget(nullptr, (enBarraDeTareas ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint)
+    , m_lienzo(QColor(0, 0, 0))
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(Twips::APixeles(anchoTwips), Twips::APixeles(altoTwips));
+    m_lienzo.Redimensionar(size());
+    lista().append(this);
+}
+
+Ventana::~Ventana()
+{
+    lista().removeOne(this);
+}
+
+void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+{
+    {
+        QPainter p(&m_lienzo.Imagen());
+        dibujo(p);
+    }
+    if (zona.isEmpty())
+        update();
+    else
+        update(zona);
+}
+
+const QList<Ventana *> &Ventana::Cargadas()
+{
+    return lista();
+}
+
+Ventana *Ventana::Buscar(const QString &nombre)
+{
+    for (Ventana *v : lista())
+        if (v->objectName() == nombre)
+            return v;
+    return nullptr;
+}
+
+int Ventana::Posicion(const Ventana *ventana)
+{
+    return static_cast<int>(lista().indexOf(const_cast<Ventana *>(ventana)));
+}
+
+void Ventana::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    m_lienzo.PintarEn(p, e->rect());
+}
+
+void Ventana::resizeEvent(QResizeEvent *)
+{
+    m_lienzo.Redimensionar(size());
+}
+
+void Ventana::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton)
+        EmpezarArrastre(this);
+}
+
+void Ventana::mouseMoveEvent(QMouseEvent *e)
+{
+    if (e->buttons() == Qt::LeftButton)
+        Arrastrar(this);
+}
+
+void PonerFabricaDeVentanas(FabricaDeVentanas fabrica)
+{
+    fabricaActual = fabrica;
+}
+
+Ventana *CargarVentana(const QString &nombre)
+{
+    if (Ventana *v = Ventana::Buscar(nombre))
+        return v;
+    Ventana *v = fabricaActual ? fabricaActual(nombre) : nullptr;
+    if (v)
+        v->Cargar();
+    return v;
+}
+
+void DescargarVentanas()
+{
+    while (!lista().isEmpty())
+        delete lista().takeLast();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Lienzo.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+struct TarjetaElemento;
+
+// A borderless top-level window of the program: a fixed size in twips, a
+// persistent drawing surface (its frame and pictures stay when covered), a
+// caption, and its place in the list of loaded windows, kept in loading
+// order. A press with the left button alone on its background starts a drag,
+// a move with the left button alone held drags it. Windows are loaded once,
+// hidden, and never unloaded while the program runs.
+class Ventana : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
+
+public:
+    Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBarraDeTareas);
+    ~Ventana() override;
+
+    // The design's Load: builds what the window shows at start. Called once,
+    // by CargarVentana, right after construction.
+    virtual void Cargar() {}
+    // The nine labels of the element card, for the windows that have one.
+    virtual const TarjetaElemento *Tarjeta() const { return nullptr; }
+
+    QString Caption() const { return windowTitle(); }
+    void PonerCaption(const QString &caption) { setWindowTitle(caption); }
+
+    Lienzo &Superficie() { return m_lienzo; }
+    void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
+
+    static const QList<Ventana *> &Cargadas();
+    static Ventana *Buscar(const QString &nombre);
+    static int Posicion(const Ventana *ventana); // in the list, -1 if not loaded
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    Lienzo m_lienzo;
+};
+
+// Creates a window by name, not loaded yet; nullptr for an unknown name.
+using FabricaDeVentanas = Ventana *(*)(const QString &nombre);
+void PonerFabricaDeVentanas(FabricaDeVentanas fabrica);
+
+// The loaded window of that name, loading it (hidden) first if needed.
+Ventana *CargarVentana(const QString &nombre);
+
+// Unloads every window; for ending the program and for tests.
+void DescargarVentanas();

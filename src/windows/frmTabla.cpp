@@ -1,0 +1,188 @@
+#include "frmTabla.h"
+
+#include "catalogue/ListaElementos.h"
+#include "catalogue/modIdentificador.h"
+#include "catalogue/modOrdenar.h"
+#include "language/Ajustes.h"
+#include "language/modIdioma.h"
+#include "shell/CajaImagen.h"
+#include "shell/Control.h"
+#include "shell/Controles.h"
+#include "shell/Diseno.h"
+#include "shell/Etiqueta.h"
+#include "shell/Linea.h"
+#include "shell/Twips.h"
+#include "shell/modGraficos.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+using A = Alineacion;
+using J = Ajuste;
+
+constexpr QRgb porDefecto = Rgb(0x000000);
+constexpr QRgb blanco = Rgb(0xFFFFFF);
+constexpr QRgb amarillo = Rgb(0xFFFF00);
+
+// The nine data labels, inside the card.
+constexpr DisenoEtiqueta tarjeta[] = {
+    {"lblNum", 120, 120, 75, 195, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, SansSerifNegrita},
+    {"lblSim", 1560, 120, 60, 195, "", nullptr, A::Derecha, J::ATexto, Rgb(0x8080FF), blanco, VerdanaNegrita},
+    {"lblNombre", 0, 360, 1815, 255, "", nullptr, A::Centro, J::Fijo, blanco, blanco, VerdanaNegrita},
+    {"lblEbu", 120, 720, 45, 210, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, Times},
+    {"lblPeso", 1560, 900, 45, 210, "", nullptr, A::Derecha, J::ATexto, Rgb(0xC00000), blanco, Times},
+    {"lblFus", 120, 1080, 45, 210, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, Times},
+    {"lblDen", 120, 1440, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Rgb(0xC000C0), blanco, Times},
+    {"lblVale", 1560, 1440, 45, 195, "", nullptr, A::Derecha, J::ATexto, porDefecto, blanco, TimesNegrita},
+    {"lblElec", 0, 1920, 1815, 255, "", nullptr, A::Centro, J::Fijo, Rgb(0x008000), blanco, Times},
+};
+
+// The captions that name the values, around the card, and the legend.
+constexpr DisenoEtiqueta rotulos[] = {
+    {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente,
+     Times},
+    {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
+    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, Rgb(0xFF0000),
+     Transparente, Times},
+    {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, Rgb(0x00C000),
+     Transparente, Times},
+};
+
+constexpr DisenoEtiqueta leyenda[] = {
+    {"lblInfo1", 4560, 480, 180, 195, "(1)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, blanco, Rgb(0xFF0000), SansSerif},
+    {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, blanco, Rgb(0x000000), SansSerif},
+    {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, blanco, Rgb(0x0000FF), SansSerif},
+    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, Rgb(0x000000), Rgb(0x00FF00),
+     SansSerif},
+    {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver,
+     amarillo, Transparente, SansSerif},
+    {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblInfo5", 4800, 1680, 1710, 555, "En elementos gaseosos se refiere al líquido.", "19", A::Izquierda,
+     J::Envolver, amarillo, Transparente, SansSerif},
+};
+
+struct DisenoOpcion
+{
+    const char *nombre;
+    int arriba;
+    const char *caption;
+    const char *tag;
+    int criterio;
+};
+
+constexpr DisenoOpcion opciones[] = {
+    {"optNum", 240, "Número Atómico (filas)", "11", PorNumero},
+    {"optCol", 480, "Grupo (columnas)", "12", PorGrupo},
+    {"optNom", 720, "Nombre", "6", PorNombre},
+};
+
+} // namespace
+
+frmTabla::frmTabla()
+    : Ventana(QStringLiteral("frmTabla"), 6690, 4140, true)
+{
+    setFont(FuenteDe(SansSerif));
+    crearTarjeta();
+    crearLeyenda();
+    crearSelector();
+}
+
+void frmTabla::crearTarjeta()
+{
+    m_picTodo = new CajaImagen(this, QStringLiteral("picTodo"), QRect(1320, 120, 1815, 2175), ColorTextoResaltado());
+    m_picTodo->setFont(FuenteDe(Times));
+    const QColor negro(0, 0, 0);
+    const QString borde = QStringLiteral("lneBorde");
+    new Linea(m_picTodo, borde, {0, 0}, {1815, 0}, negro);
+    new Linea(m_picTodo, borde, {0, 2165}, {1815, 2165}, negro);
+    new Linea(m_picTodo, borde, {0, 0}, {0, 2175}, negro);
+    new Linea(m_picTodo, borde, {1800, 0}, {1800, 2175}, negro);
+    for (const DisenoEtiqueta &d : tarjeta)
+        CrearEtiqueta(m_picTodo, d);
+    m_tarjeta = TarjetaElemento::Buscar(m_picTodo);
+    m_tarjeta.lblNombre->PonerLetra(ColorTextoResaltado());
+}
+
+void frmTabla::crearLeyenda()
+{
+    for (const DisenoEtiqueta &d : rotulos)
+        CrearEtiqueta(this, d);
+    for (const DisenoEtiqueta &d : leyenda)
+        CrearEtiqueta(this, d);
+    findChild<Etiqueta *>(QStringLiteral("lblInfo1"))->setToolTip(QStringLiteral("Se aplica al nombre"));
+}
+
+void frmTabla::crearSelector()
+{
+    m_cboElementos = new QComboBox(this);
+    m_cboElementos->setObjectName(QStringLiteral("cboElementos"));
+    m_cboElementos->setGeometry(Twips::Rect(1380, 2640, 1700, 315));
+    m_cboElementos->setFont(Fuente(QStringLiteral("Verdana"), 8.25));
+    m_cboElementos->setEditable(true);
+    m_cboElementos->setInsertPolicy(QComboBox::NoInsert);
+    m_cboElementos->setMaxVisibleItems(8);
+    m_cboElementos->setEditText(QStringLiteral("Elementos"));
+    connect(m_cboElementos, &QComboBox::activated, this, [this] { cboElementos_Click(); });
+
+    auto *marco = new Marco(this, QStringLiteral("fraOrdenar"), QRect(3600, 2280, 3015, 1050));
+    PonerColores(marco, QColor(0, 0, 0), QColor::fromRgb(Rgb(0xFFFF00)));
+    PonerTag(marco, QStringLiteral("10"));
+    marco->PonerCaption(QStringLiteral("Ordenar por..."));
+    for (const DisenoOpcion &d : opciones) {
+        auto *o = new Opcion(marco, QString::fromUtf8(d.nombre), QRect(240, d.arriba, 2655, 255));
+        PonerColores(o, QColor(0, 0, 0), QColor::fromRgb(Rgb(0x00C000)));
+        PonerTag(o, QString::fromUtf8(d.tag));
+        o->PonerCaption(QString::fromUtf8(d.caption));
+        o->setChecked(d.criterio == PorNumero);
+        const int criterio = d.criterio;
+        connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
+    }
+}
+
+void frmTabla::Cargar()
+{
+    DarForma(this, 275, 429);
+    Ordenar(m_cboElementos, PorNumero);
+    PonerCaption(TituloVersion());
+    QCoreApplication::processEvents();
+    ArchivoIdioma = LeerIdiomaGuardado();
+    VentanasCargadas = false;
+    CargarIdioma(ArchivoIdioma, QString());
+    ListaDisponible = true;
+    cboElementos_Click();
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    show();
+    QCoreApplication::processEvents();
+    VentanasCargadas = true;
+    CargarIdioma(ArchivoIdioma, objectName());
+    QCoreApplication::processEvents();
+}
+
+void frmTabla::cboElementos_Click()
+{
+    if (!ListaDisponible)
+        return;
+    const int posicion = m_cboElementos->currentIndex();
+    if (posicion >= 0)
+        Identificar(static_cast<std::uint8_t>(NumeroDeItem(m_cboElementos, posicion)));
+    MostrarElemento(this);
+}
+
+void frmTabla::ordenarPor(int criterio)
+{
+    Ordenar(m_cboElementos, criterio);
+    cboElementos_Click();
+}
