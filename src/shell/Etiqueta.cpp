@@ -29,14 +29,29 @@ void Etiqueta::PonerCaption(const QString &caption)
     m_caption = caption;
     setText(TextoVisible(caption));
     if (m_ajustar)
-        adjustSize();
+        ajustarATexto();
 }
 
 void Etiqueta::PonerAjustarATexto(bool ajustar)
 {
     m_ajustar = ajustar;
-    if (ajustar)
+    // A label placed without a size takes the size of its design caption.
+    if (ajustar && width() == 0)
         adjustSize();
+}
+
+void Etiqueta::ajustarATexto()
+{
+    // The edge the text is aligned to stays where it is: a right-aligned
+    // label grows to the left, a centred one both ways.
+    const QRect antes = geometry();
+    adjustSize();
+    QRect despues = geometry();
+    if (alignment() & Qt::AlignRight)
+        despues.moveRight(antes.right());
+    else if (alignment() & Qt::AlignHCenter)
+        despues.moveLeft(antes.left() + (antes.width() - despues.width()) / 2);
+    setGeometry(despues);
 }
 
 void Etiqueta::PonerFondo(const QColor &fondo)

@@ -4,7 +4,7 @@
 
 // A label: a caption stored exactly as set (a carriage return stays one) and
 // displayed as plain text with line breaks, never as markup. Transparent or on
-// its own background, optionally sized to its text (the left edge stays), with
+// its own background, optionally sized to its text (the edge it is aligned to stays), with
 // an optional single black border. Unlike a plain QLabel it keeps the mouse:
 // presses on a label never reach the window behind it.
 class Etiqueta final : public QLabel
@@ -37,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void ajustarATexto();
+
     QString m_caption;
     QColor m_fondo;
     QColor m_letra;

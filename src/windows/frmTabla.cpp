@@ -97,6 +97,8 @@ frmTabla::frmTabla()
     crearTarjeta();
     crearLeyenda();
     crearSelector();
+    // Boxes and lists stand above the window's own labels.
+    m_picTodo->raise();
 }
 
 void frmTabla::crearTarjeta()

@@ -1,0 +1,70 @@
+#pragma once
+
+// What every window test needs: a pinned locale, settings and the program's
+// folder redirected to a temporary place, the design's fonts, and a clean
+// program state between tests.
+
+#include "catalogue/modIdentificador.h"
+#include "language/Ajustes.h"
+#include "language/Catalogo.h"
+#include "language/modIdioma.h"
+#include "shell/Control.h"
+#include "shell/Ventana.h"
+#include "shell/modGraficos.h"
+#include "windows/Ventanas.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace prueba {
+
+// One temporary folder per test program for settings and language files.
+inline QTemporaryDir &carpeta()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+inline QString carpetaIdiomas()
+{
+    return carpeta().filePath(QStringLiteral("programa"));
+}
+
+inline void prepararEntorno()
+{
+    QLocale::setDefault(QLocale::c());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta().filePath(QStringLiteral("ajustes")));
+    QDir().mkpath(carpetaIdiomas());
+    PonerCarpetaPrograma(carpetaIdiomas());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    PrepararFuentes();
+    PonerFabricaDeVentanas(CrearVentana);
+}
+
+// Back to the state of a program that has not started.
+inline void reiniciar()
+{
+    DescargarVentanas();
+    VentanasCargadas = false;
+    ListaDisponible = false;
+    ArchivoIdioma.clear();
+    VentanasConForma.fill(false);
+    NombresElementos.fill(QString());
+    Textos.fill(QString());
+    Mensajes.fill(QString());
+    TextoColaborar.clear();
+    ElementoActual = DatosElemento();
+}
+
+// Starts the program as main() does: loads the main window, which loads the rest.
+template <class Principal> Principal *iniciar()
+{
+    return static_cast<Principal *>(CargarVentana(QStringLiteral("frmTabla")));
+}
+
+} // namespace prueba
