@@ -1,0 +1,44 @@
+#include "BotonEtiqueta.h"
+
+#include "CajaImagen.h"
+#include "Control.h"
+#include "Etiqueta.h"
+#include "Forma.h"
+#include "Linea.h"
+
+namespace {
+
+Forma *crearMarco(QWidget *padre, const DisenoMarcoBoton &m)
+{
+    auto *f = new Forma(padre, QString::fromUtf8(m.nombre), QRect(m.izquierda, m.arriba, m.ancho, m.alto),
+                        Forma::Tipo::RectanguloRedondeado, QColor::fromRgb(m.borde));
+    PonerTag(f, QStringLiteral("H"));
+    return f;
+}
+
+} // namespace
+
+BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d)
+{
+    // The frames lie beneath the caption.
+    Forma *marco = crearMarco(padre, d.marco);
+    Forma *marco2 = crearMarco(padre, d.marco2);
+    Etiqueta *etiqueta = CrearEtiqueta(padre, d.etiqueta);
+    etiqueta->setCursor(Qt::PointingHandCursor);
+    return {etiqueta, marco, marco2};
+}
+
+CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba)
+{
+    auto *caja = new CajaImagen(padre, QStringLiteral("picCerrar"), QRect(izquierda, arriba, 495, 285),
+                                QColor(0, 0, 0));
+    auto *ovalo = new Forma(caja, QStringLiteral("shpCerrar"), QRect(0, 0, 495, 255), Forma::Tipo::Ovalo,
+                            QColor(0xE0, 0xE0, 0xE0));
+    ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
+    const QColor negro(0, 0, 0);
+    auto *aspa1 = new Linea(caja, QStringLiteral("lneCerrar"), {200, 60}, {320, 180}, negro, 2);
+    auto *aspa2 = new Linea(caja, QStringLiteral("lneCerrar"), {320, 60}, {200, 180}, negro, 2);
+    PonerIndice(aspa1, 0);
+    PonerIndice(aspa2, 1);
+    return caja;
+}

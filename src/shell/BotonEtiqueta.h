@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Diseno.h"
+
+class CajaImagen;
+class Etiqueta;
+class Forma;
+class QWidget;
+
+// A label-button: a transparent caption framed by two rounded rectangles
+// drawn as outlines, the second 30 twips higher; both frames carry the Tag
+// "H" and blink with the others. And the close picture every window has: a
+// grey oval with a black cross.
+
+struct DisenoMarcoBoton
+{
+    const char *nombre;
+    int izquierda, arriba, ancho, alto; // twips
+    QRgb borde;
+};
+
+struct DisenoBoton
+{
+    DisenoEtiqueta etiqueta;
+    DisenoMarcoBoton marco;
+    DisenoMarcoBoton marco2;
+};
+
+struct BotonEtiqueta
+{
+    Etiqueta *etiqueta;
+    Forma *marco;
+    Forma *marco2;
+};
+
+BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d);
+
+// picCerrar at (izquierda, arriba): 495 x 285 twips, black, with shpCerrar and
+// the two lines lneCerrar(0) and lneCerrar(1).
+CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba);
