@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -97,6 +98,10 @@ frmTabla::frmTabla()
     crearTarjeta();
     crearLeyenda();
     crearSelector();
+    crearBotones();
+    crearCopiar();
+    crearEnlaces();
+    crearVentanaControles();
     // Boxes and lists stand above the window's own labels.
     m_picTodo->raise();
 }
@@ -155,6 +160,10 @@ void frmTabla::crearSelector()
 
 void frmTabla::Cargar()
 {
+    m_timer1->start();
+    // The system's window commands stay on the task-bar entry of the borderless window.
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     DarForma(this, 275, 429);
     Ordenar(m_cboElementos, PorNumero);
     PonerCaption(TituloVersion());
@@ -164,6 +173,7 @@ void frmTabla::Cargar()
     CargarIdioma(ArchivoIdioma, QString());
     ListaDisponible = true;
     cboElementos_Click();
+    DibujarIconoCopiar(this);
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
     show();
