@@ -72,4 +72,7 @@ private:
 };
 
 // Ends the program at once: every window goes, nothing is asked or saved.
+// Also during start-up, before the event loop runs: main() then does not
+// start it.
 void TerminarPrograma();
+bool ProgramaTerminado();

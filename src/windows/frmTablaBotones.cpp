@@ -236,9 +236,19 @@ void frmTabla::closeEvent(QCloseEvent *e)
     TerminarPrograma();
 }
 
+namespace {
+bool terminado = false;
+} // namespace
+
 void TerminarPrograma()
 {
+    terminado = true;
     for (Ventana *v : Ventana::Cargadas())
         v->hide();
     QCoreApplication::exit(0);
+}
+
+bool ProgramaTerminado()
+{
+    return terminado;
 }
