@@ -101,26 +101,26 @@ void tst_frmTablaBotones::parpadeo()
     QCOMPARE(h.size(), 10); // four label-buttons with two frames, two copy circles
     auto *chk = m_f->findChild<Casilla *>(QStringLiteral("chkParpadeo"));
     QVERIFY(chk->isChecked());
-    auto mostrados = [&] { return std::all_of(h.begin(), h.end(), [](Forma *f) { return f->isVisibleTo(f->parentWidget()); }); };
-    auto ocultos = [&] { return std::none_of(h.begin(), h.end(), [](Forma *f) { return f->isVisibleTo(f->parentWidget()); }); };
+    const auto visible = [](Forma *f) { return f->isVisibleTo(f->parentWidget()); };
+    const auto mostrados = [&] { return std::all_of(h.begin(), h.end(), visible); };
+    const auto ocultos = [&] { return std::none_of(h.begin(), h.end(), visible); };
+    const auto tic = [&](bool encendido) {
+        m_f->Timer1_Timer();
+        return m_f->Encendido() == encendido && (encendido ? mostrados() : ocultos());
+    };
     timer->stop();
     if (!m_f->Encendido())
         m_f->Timer1_Timer();
-    QVERIFY(m_f->Encendido() && mostrados());
-    m_f->Timer1_Timer();
-    QVERIFY(!m_f->Encendido() && ocultos());
-    m_f->Timer1_Timer();
-    QVERIFY(m_f->Encendido() && mostrados());
-    m_f->Timer1_Timer();
-    QVERIFY(!m_f->Encendido() && ocultos());
-    chk->setChecked(false);
-    m_f->Timer1_Timer();
-    QVERIFY(m_f->Encendido() && mostrados());
-    m_f->Timer1_Timer();
-    QVERIFY(m_f->Encendido() && mostrados());
+    QVERIFY(mostrados());
+    QVERIFY(tic(false));
+    QVERIFY(tic(true));
+    QVERIFY(tic(false));
+    chk->setChecked(false); // while hidden
+    QVERIFY(tic(true));
+    QVERIFY(tic(true));
     chk->setChecked(true);
-    m_f->Timer1_Timer();
-    QVERIFY(!m_f->Encendido() && ocultos());
+    QVERIFY(tic(false));
+    QVERIFY(tic(true));
     // The ovals of the close and minimise pictures never blink.
     for (const char *ovalo : {"shpCerrar", "shpMinimizar"})
         QVERIFY(m_f->findChild<Forma *>(QLatin1String(ovalo))->isVisibleTo(m_f));

@@ -124,6 +124,7 @@ private slots:
     void arrastre_data();
     void arrastre();
     void copiaConPunteroReal();
+    void barraDeTareas();
     void minimizarYRestaurar_data();
     void minimizarYRestaurar();
     void programa();
@@ -259,6 +260,59 @@ void tst_x11Ventanas::copiaConPunteroReal()
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(121, 145));
 }
 
+namespace {
+
+QString propiedad(const QWidget *ventana, const char *nombre)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(ventana->winId()),
+                                         QString::fromLatin1(nombre)});
+    xprop.waitForFinished();
+    return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The top left corner of the first window the process shows, or (-1, -1).
+QPoint esquinaDe(qint64 proceso)
+{
+    QProcess busca;
+    busca.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                            QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                            QString::number(proceso)});
+    if (!busca.waitForFinished(15000))
+        return {-1, -1};
+    const QString id = QString::fromLatin1(busca.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    QTest::qWait(500); // placed and painted
+    QProcess geometria;
+    geometria.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    geometria.waitForFinished();
+    QPoint esquina(-1, -1);
+    for (const QString &linea : QString::fromLatin1(geometria.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (linea.startsWith(QLatin1String("X=")))
+            esquina.setX(linea.mid(2).toInt());
+        if (linea.startsWith(QLatin1String("Y=")))
+            esquina.setY(linea.mid(2).toInt());
+    }
+    return esquina;
+}
+
+} // namespace
+
+// The borderless main window is an ordinary window for the task bar, and
+// the system may still minimise and close it.
+void tst_x11Ventanas::barraDeTareas()
+{
+    QVERIFY(propiedad(m_f, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
+    QVERIFY(!propiedad(m_f, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")));
+    // flags, functions, decorations...: functions count only with flag bit 0;
+    // then they must allow minimise (8) and close (32), or be "all" (1).
+    const QStringList hints = propiedad(m_f, "_MOTIF_WM_HINTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QVERIFY(hints.size() >= 3);
+    const uint flags = hints[0].trimmed().toUInt(nullptr, 16);
+    const uint funciones = hints[1].trimmed().toUInt(nullptr, 16);
+    QVERIFY(!(flags & 1) || (funciones & 1) || ((funciones & 8) && (funciones & 32)));
+    QCOMPARE(hints[2].trimmed().toUInt(nullptr, 16), 0u); // no border, no title bar
+}
+
 void tst_x11Ventanas::minimizarYRestaurar_data()
 {
     QTest::addColumn<bool>("porImagen");
@@ -304,24 +358,8 @@ void tst_x11Ventanas::programa()
     zendrix.setProcessEnvironment(entorno);
     zendrix.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
     QVERIFY(zendrix.waitForStarted());
-    QProcess busca;
-    busca.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                            QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                            QString::number(zendrix.processId())});
-    QVERIFY(busca.waitForFinished(15000));
-    const QString id = QString::fromLatin1(busca.readAllStandardOutput()).split(QLatin1Char('\n')).first();
-    QVERIFY(!id.isEmpty());
-    QTest::qWait(500);
-    QProcess geometria;
-    geometria.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-    QVERIFY(geometria.waitForFinished());
-    QPoint esquina;
-    for (const QString &linea : QString::fromLatin1(geometria.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (linea.startsWith(QLatin1String("X=")))
-            esquina.setX(linea.mid(2).toInt());
-        if (linea.startsWith(QLatin1String("Y=")))
-            esquina.setY(linea.mid(2).toInt());
-    }
+    const QPoint esquina = esquinaDe(zendrix.processId());
+    QVERIFY(esquina != QPoint(-1, -1));
     const QImage tarjeta = pantalla(QRect(esquina + Twips::APixeles(QPoint(1320, 120)), QSize(121, 145)));
     QElapsedTimer reloj;
     reloj.start();
