@@ -40,7 +40,8 @@ void bench_modGraficos::arrastrar()
     QCursor::setPos(m_f->pos() + QPoint(20, 13));
     EmpezarArrastre(m_f);
     int paso = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QCursor::setPos(QPoint(220 + (paso % 2), 213));
         Arrastrar(m_f);
         ++paso;
@@ -60,7 +61,8 @@ void bench_modGraficos::parpadeo()
     for (Ventana *v : Ventana::Cargadas())
         v->setVisible(v == m_f || todasVisibles);
     QCOMPARE(Ventana::Cargadas().size(), 5);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_f->Timer1_Timer();
     }
 }

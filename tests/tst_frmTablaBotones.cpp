@@ -72,10 +72,14 @@ void tst_frmTablaBotones::botones_data()
 {
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QString>("ventana");
-    QTest::newRow("table") << "lblVerTabla" << "frmTabla2";
-    QTest::newRow("print") << "lblImprimir" << "frmImprimir";
-    QTest::newRow("graphs") << "lblGraficas" << "frmGraficas";
-    QTest::newRow("language") << "lblSeleccionarIdioma" << "frmSeleccionarIdioma";
+    QTest::newRow("table") << "lblVerTabla"
+                           << "frmTabla2";
+    QTest::newRow("print") << "lblImprimir"
+                           << "frmImprimir";
+    QTest::newRow("graphs") << "lblGraficas"
+                            << "frmGraficas";
+    QTest::newRow("language") << "lblSeleccionarIdioma"
+                              << "frmSeleccionarIdioma";
 }
 
 // Each label-button shows its window, and only that one.
@@ -135,11 +139,11 @@ void tst_frmTablaBotones::parpadeoEnTodasLasVentanas()
     auto *marco = new Forma(graficas, QStringLiteral("shpPrueba"), QRect(0, 0, 300, 300),
                             Forma::Tipo::RectanguloRedondeado, QColor(255, 0, 0));
     PonerTag(marco, QStringLiteral("H"));
-    auto *otra = new Forma(graficas, QStringLiteral("shpOtra"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo,
-                           QColor(255, 0, 0));
+    auto *otra =
+        new Forma(graficas, QStringLiteral("shpOtra"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo, QColor(255, 0, 0));
     Ventana ajena(QStringLiteral("ajena"), 3000, 3000, false); // loaded, never shaped
-    auto *sinForma = new Forma(&ajena, QStringLiteral("shpAjena"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo,
-                               QColor(255, 0, 0));
+    auto *sinForma =
+        new Forma(&ajena, QStringLiteral("shpAjena"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo, QColor(255, 0, 0));
     PonerTag(sinForma, QStringLiteral("H"));
     for (int tick = 0; tick < 4; ++tick) {
         m_f->Timer1_Timer();

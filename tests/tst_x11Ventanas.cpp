@@ -50,12 +50,11 @@ void ponerEstadoWm(QWidget *ventana, quint32 estado)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11->connection();
     const QByteArray nombre("WM_STATE");
-    xcb_intern_atom_reply_t *atomo =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<quint16>(nombre.size()), nombre.constData()),
-                              nullptr);
+    xcb_intern_atom_reply_t *atomo = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<quint16>(nombre.size()), nombre.constData()), nullptr);
     const quint32 datos[2] = {estado, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()), atomo->atom,
-                        atomo->atom, 32, 2, datos);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()), atomo->atom, atomo->atom,
+                        32, 2, datos);
     xcb_flush(c);
     free(atomo);
 }
@@ -190,9 +189,12 @@ void tst_x11Ventanas::arrastre_data()
     QTest::addColumn<QString>("pulsar");
     QTest::addColumn<QString>("soltar");
     QTest::addColumn<bool>("sigue");
-    QTest::newRow("left alone") << "mousedown 1" << "mouseup 1" << true;
-    QTest::newRow("right") << "mousedown 3" << "mouseup 3" << false;
-    QTest::newRow("left then right held") << "mousedown 1 mousedown 3" << "mouseup 3 mouseup 1" << false;
+    QTest::newRow("left alone") << "mousedown 1"
+                                << "mouseup 1" << true;
+    QTest::newRow("right") << "mousedown 3"
+                           << "mouseup 3" << false;
+    QTest::newRow("left then right held") << "mousedown 1 mousedown 3"
+                                          << "mouseup 3 mouseup 1" << false;
 }
 
 // Grabbed 300 twips right of and 195 below its corner, the window keeps that
@@ -265,8 +267,8 @@ namespace {
 QString propiedad(const QWidget *ventana, const char *nombre)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(ventana->winId()),
-                                         QString::fromLatin1(nombre)});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(ventana->winId()), QString::fromLatin1(nombre)});
     xprop.waitForFinished();
     return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
 }
@@ -275,9 +277,9 @@ QString propiedad(const QWidget *ventana, const char *nombre)
 QPoint esquinaDe(qint64 proceso)
 {
     QProcess busca;
-    busca.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                            QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                            QString::number(proceso)});
+    busca.start(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(proceso)});
     if (!busca.waitForFinished(15000))
         return {-1, -1};
     const QString id = QString::fromLatin1(busca.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);

@@ -63,11 +63,10 @@ bool esperarConEventos(const QElapsedTimer &reloj, qint64 milisegundos)
     while (!reloj.hasExpired(milisegundos)) {
         QEventLoop bucle;
         bool vencido = false;
-        QTimer::singleShot(static_cast<int>(milisegundos - reloj.elapsed()) + 1, Qt::PreciseTimer, &bucle,
-                           [&] {
-                               vencido = true;
-                               bucle.quit();
-                           });
+        QTimer::singleShot(static_cast<int>(milisegundos - reloj.elapsed()) + 1, Qt::PreciseTimer, &bucle, [&] {
+            vencido = true;
+            bucle.quit();
+        });
         bucle.exec();
         if (!vencido)
             return false;
@@ -80,6 +79,7 @@ bool esperarConEventos(const QElapsedTimer &reloj, qint64 milisegundos)
 QPolygon ContornoVentana(int H, int W)
 {
     // The four corners differ from each other; the points are used as listed.
+    // clang-format off
     return QPolygon(QList<QPoint>{
         // top left
         {0, 16}, {0, 13}, {1, 12}, {1, 10}, {2, 9}, {2, 8}, {3, 7}, {4, 6}, {4, 5}, {5, 4},
@@ -98,6 +98,7 @@ QPolygon ContornoVentana(int H, int W)
         {8, H - 5}, {7, H - 5}, {6, H - 6}, {5, H - 7}, {4, H - 8}, {4, H - 9}, {3, H - 10},
         {2, H - 11}, {2, H - 12}, {1, H - 13}, {1, H - 15}, {0, H - 16}, {0, H - 19},
     });
+    // clang-format on
 }
 
 void DarForma(Ventana *ventana, int alto, int ancho)

@@ -63,13 +63,14 @@ constexpr BotonVentana botones[] = {
 // The links and the author's name; their tooltips repeat the caption in capitals.
 constexpr DisenoEtiqueta enlaces[] = {
     {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), negro, SansSerif},
-    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Rgb(0xFFFF00), negro,
-     SansSerif},
+    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Rgb(0xFFFF00), negro, SansSerif},
     {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), negro, Arial},
 };
 
-constexpr DisenoEtiqueta traducido{"lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde,
-                                   Transparente, SansSerif};
+// Shows text 20 of a loaded language, when it has one.
+constexpr DisenoEtiqueta traducido = {
+    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+};
 
 // The copy circle's box, twips; a press on it or its edges copies the card.
 constexpr QRect cuadroCopiar(3240, 1845, 420, 420);
@@ -119,8 +120,8 @@ void frmTabla::crearCopiar()
     const QRect circulo2 = cuadroCopiar.translated(0, -30);
     auto *shpCopiar = new Forma(this, QStringLiteral("shpCopiar"), cuadroCopiar, Forma::Tipo::Circulo,
                                 QColor::fromRgb(Rgb(0x00FFFF)));
-    auto *shpCopiar2 = new Forma(this, QStringLiteral("shpCopiar2"), circulo2, Forma::Tipo::Circulo,
-                                 QColor::fromRgb(Rgb(0x00C0C0)));
+    auto *shpCopiar2 =
+        new Forma(this, QStringLiteral("shpCopiar2"), circulo2, Forma::Tipo::Circulo, QColor::fromRgb(Rgb(0x00C0C0)));
     PonerTag(shpCopiar, QStringLiteral("H"));
     PonerTag(shpCopiar2, QStringLiteral("H"));
 }
