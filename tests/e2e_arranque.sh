@@ -50,6 +50,6 @@ comprobar "frame, outer line" "$X" $((Y + 20)) 0,255,0
 comprobar "frame, second line" $((X + 1)) $((Y + 20)) 0,192,0
 comprobar "frame, third line" $((X + 2)) $((Y + 20)) 0,128,0
 comprobar "name of hydrogen on red" $((X + 88 + 4)) $((Y + 8 + 26)) 255,0,0
-comprobar "window background" $((X + 40)) $((Y + 240)) 0,0,0
+comprobar "window background" $((X + 100)) $((Y + 265)) 0,0,0
 echo "$((6 - fallos)) passed, $fallos failed"
 [ "$fallos" -eq 0 ]
