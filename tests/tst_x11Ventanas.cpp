@@ -43,20 +43,46 @@ QString punto(QPoint p)
     return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
 }
 
+xcb_connection_t *conexion()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atomo(const char *nombre)
+{
+    xcb_connection_t *c = conexion();
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<quint16>(qstrlen(nombre)), nombre), nullptr);
+    xcb_atom_t a = XCB_ATOM_NONE;
+    if (r)
+        a = r->atom;
+    free(r);
+    return a;
+}
+
 // Writes WM_STATE on a window as a window manager does when it iconifies or
 // restores it (3 iconic, 1 normal).
 void ponerEstadoWm(QWidget *ventana, quint32 estado)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11->connection();
-    const QByteArray nombre("WM_STATE");
-    xcb_intern_atom_reply_t *atomo = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<quint16>(nombre.size()), nombre.constData()), nullptr);
+    const xcb_atom_t wmState = atomo("WM_STATE");
     const quint32 datos[2] = {estado, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()), atomo->atom, atomo->atom,
-                        32, 2, datos);
-    xcb_flush(c);
-    free(atomo);
+    xcb_change_property(conexion(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()), wmState,
+                        wmState, 32, 2, datos);
+    xcb_flush(conexion());
+}
+
+// Asks a window to close as a window manager does for its close command.
+void pedirCierre(xcb_window_t ventana)
+{
+    xcb_client_message_event_t mensaje{};
+    mensaje.response_type = XCB_CLIENT_MESSAGE;
+    mensaje.format = 32;
+    mensaje.window = ventana;
+    mensaje.type = atomo("WM_PROTOCOLS");
+    mensaje.data.data32[0] = atomo("WM_DELETE_WINDOW");
+    mensaje.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conexion(), 0, ventana, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&mensaje));
+    xcb_flush(conexion());
 }
 
 // Samples, on a timer that runs inside whatever handler waits, what the
@@ -127,6 +153,7 @@ private slots:
     void minimizarYRestaurar_data();
     void minimizarYRestaurar();
     void programa();
+    void cerrarPorElSistema();
 
 private:
     void colocar(QPoint donde);
@@ -273,28 +300,48 @@ QString propiedad(const QWidget *ventana, const char *nombre)
     return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
 }
 
-// The top left corner of the first window the process shows, or (-1, -1).
-QPoint esquinaDe(qint64 proceso)
+// The program as a user starts it, with settings of its own, and its main
+// window once shown.
+struct Programa
 {
-    QProcess busca;
-    busca.start(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(proceso)});
-    if (!busca.waitForFinished(15000))
-        return {-1, -1};
-    const QString id = QString::fromLatin1(busca.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    QProcess proceso;
+    xcb_window_t id = 0;
+    QPoint esquina{-1, -1};
+
+    bool iniciar();
+    QString salida(const QStringList &ordenes);
+};
+
+QString Programa::salida(const QStringList &ordenes)
+{
+    QProcess xdo;
+    xdo.start(QStringLiteral("xdotool"), ordenes);
+    xdo.waitForFinished(15000);
+    return QString::fromLatin1(xdo.readAllStandardOutput());
+}
+
+bool Programa::iniciar()
+{
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), prueba::carpeta().filePath(QStringLiteral("programa-cfg")));
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
+    if (!proceso.waitForStarted())
+        return false;
+    id = salida({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(proceso.processId())})
+             .section(QLatin1Char('\n'), 0, 0)
+             .toUInt();
     QTest::qWait(500); // placed and painted
-    QProcess geometria;
-    geometria.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-    geometria.waitForFinished();
-    QPoint esquina(-1, -1);
-    for (const QString &linea : QString::fromLatin1(geometria.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QString geometria =
+        salida({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(id)});
+    for (const QString &linea : geometria.split(QLatin1Char('\n'))) {
         if (linea.startsWith(QLatin1String("X=")))
             esquina.setX(linea.mid(2).toInt());
         if (linea.startsWith(QLatin1String("Y=")))
             esquina.setY(linea.mid(2).toInt());
     }
-    return esquina;
+    return id != 0 && esquina != QPoint(-1, -1);
 }
 
 } // namespace
@@ -354,14 +401,9 @@ void tst_x11Ventanas::minimizarYRestaurar()
 void tst_x11Ventanas::programa()
 {
     m_f->hide();
-    QProcess zendrix;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), prueba::carpeta().filePath(QStringLiteral("programa-cfg")));
-    zendrix.setProcessEnvironment(entorno);
-    zendrix.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
-    QVERIFY(zendrix.waitForStarted());
-    const QPoint esquina = esquinaDe(zendrix.processId());
-    QVERIFY(esquina != QPoint(-1, -1));
+    Programa zendrix;
+    QVERIFY(zendrix.iniciar());
+    const QPoint esquina = zendrix.esquina;
     const QImage tarjeta = pantalla(QRect(esquina + Twips::APixeles(QPoint(1320, 120)), QSize(121, 145)));
     QElapsedTimer reloj;
     reloj.start();
@@ -370,10 +412,27 @@ void tst_x11Ventanas::programa()
     QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), tarjeta);
     xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(6300, 250))) +
             QStringLiteral(" click 1"));
-    QVERIFY(zendrix.waitForFinished(5000));
-    QCOMPARE(zendrix.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(zendrix.exitCode(), 0);
+    QVERIFY(zendrix.proceso.waitForFinished(5000));
+    QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zendrix.proceso.exitCode(), 0);
     QVERIFY(reloj.elapsed() < 3000); // the confirmation did not hold the end back
+    m_f->show();
+}
+
+// Closing the main window through the system ends the program, even with
+// another of its windows open.
+void tst_x11Ventanas::cerrarPorElSistema()
+{
+    m_f->hide();
+    Programa zendrix;
+    QVERIFY(zendrix.iniciar());
+    xdotool(QStringLiteral("mousemove ") + punto(zendrix.esquina + Twips::APixeles(QPoint(700, 2400))) +
+            QStringLiteral(" click 1"));
+    QTest::qWait(500); // the table window shows
+    pedirCierre(zendrix.id);
+    QVERIFY(zendrix.proceso.waitForFinished(5000));
+    QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zendrix.proceso.exitCode(), 0);
     m_f->show();
 }
 

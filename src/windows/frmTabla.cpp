@@ -100,7 +100,8 @@ frmTabla::frmTabla()
     crearBotones();
     crearCopiar();
     crearEnlaces();
-    crearVentanaControles();
+    crearParpadeo();
+    crearCerrarYMinimizar();
     // Boxes and lists stand above the window's own labels.
     m_picTodo->raise();
 }

@@ -55,7 +55,8 @@ private:
     void crearBotones();
     void crearCopiar();
     void crearEnlaces();
-    void crearVentanaControles();
+    void crearParpadeo();
+    void crearCerrarYMinimizar();
     void copiarTarjeta();
     void picMinimizar_MouseDown();
     void guardarYOcultarVentanas();

@@ -141,7 +141,7 @@ void frmTabla::crearEnlaces()
     CrearEtiqueta(this, traducido);
 }
 
-void frmTabla::crearVentanaControles()
+void frmTabla::crearParpadeo()
 {
     m_chkParpadeo = new Casilla(this, QStringLiteral("chkParpadeo"), QRect(240, 3720, 1095, 360));
     m_chkParpadeo->setFont(FuenteDe(SansSerifNegrita));
@@ -153,7 +153,10 @@ void frmTabla::crearVentanaControles()
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(700);
     connect(m_timer1, &QTimer::timeout, this, &frmTabla::Timer1_Timer);
+}
 
+void frmTabla::crearCerrarYMinimizar()
+{
     CajaImagen *cerrar = CrearBotonCerrar(this, 6050, 120);
     connect(cerrar, &CajaImagen::Click, this, [] { TerminarPrograma(); });
 
