@@ -1,0 +1,403 @@
+// The language window: its controls, the file list and headers, the load
+// button, the stored choice and the check box, the collaboration message,
+// closing; the language chosen at start; a whole load of the English file
+// that ships with the program and back to Spanish.
+
+#include "Entorno.h"
+
+#include "catalogue/ListaElementos.h"
+#include "language/ArchivoIdioma.h"
+#include "language/frmSeleccionarIdioma.h"
+#include "shell/CajaImagen.h"
+#include "shell/Controles.h"
+#include "shell/Etiqueta.h"
+#include "windows/frmTabla.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void escribir(const QString &nombre, const QByteArray &bytes)
+{
+    QFile f(QDir(prueba::carpetaIdiomas()).filePath(nombre));
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(nombre));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void copiarIncluido(const QString &nombre)
+{
+    const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
+    QVERIFY2(QFile::copy(origen, QDir(prueba::carpetaIdiomas()).filePath(nombre)), qPrintable(origen));
+}
+
+QByteArray cabecera(const QByteArray &idioma, const QByteArray &resto = {})
+{
+    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma
+        + "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
+}
+
+frmSeleccionarIdioma *ventana()
+{
+    return static_cast<frmSeleccionarIdioma *>(Ventana::Buscar(QStringLiteral("frmSeleccionarIdioma")));
+}
+
+QString caption(const char *ventanaNombre, const char *control)
+{
+    const Ventana *v = Ventana::Buscar(QLatin1String(ventanaNombre));
+    const QObject *c = v ? v->findChild<QObject *>(QLatin1String(control)) : nullptr;
+    return c ? Caption(c) : QStringLiteral("<none>");
+}
+
+QStringList cabeceraMostrada()
+{
+    QStringList textos;
+    for (const char *n : {"lblQueIdioma", "lblQuien", "lblCuando", "lblComentarios", "lblEsperando"})
+        textos << caption("frmSeleccionarIdioma", n);
+    return textos;
+}
+
+QListWidget *lista()
+{
+    return ventana()->findChild<QListWidget *>(QStringLiteral("fleArchivosLNG"));
+}
+
+Casilla *casilla()
+{
+    return ventana()->findChild<Casilla *>(QStringLiteral("chkCargar"));
+}
+
+void elegir(const QString &archivo)
+{
+    const QList<QListWidgetItem *> items = lista()->findItems(archivo, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    lista()->setCurrentItem(items.first());
+}
+
+void pulsarCargar()
+{
+    emit ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma"))->Click();
+}
+
+QString guardado()
+{
+    return QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix"))
+        .value(QStringLiteral("Config/Idioma"), QStringLiteral("<nothing>"))
+        .toString();
+}
+
+} // namespace
+
+class TestSeleccionarIdioma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void init();
+    void cleanup() { prueba::reiniciar(); }
+
+    void controles_data();
+    void controles();
+    void sinArchivos();
+    void listaYCabecera();
+    void textosDeArchivoSinFormato();
+    void cargarGuardaOBorra_data();
+    void cargarGuardaOBorra();
+    void desmarcarBorraEnseguida();
+    void archivoDesaparecido();
+    void idiomaAlInicio_data();
+    void idiomaAlInicio();
+    void cargaCompletaEnInglesYVuelta();
+    void colaborar();
+    void cerrarSoloOculta();
+};
+
+void TestSeleccionarIdioma::init()
+{
+    QDir(prueba::carpetaIdiomas()).removeRecursively();
+    QVERIFY(QDir().mkpath(prueba::carpetaIdiomas()));
+    BorrarAjustes();
+}
+
+void TestSeleccionarIdioma::controles_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("check box") << "chkCargar" << "158" << "Cargar al inicio";
+    QTest::newRow("frame") << QString::fromUtf8("fraInformacionTraducción") << ""
+                           << QString::fromUtf8("Información sobre la traducción");
+    QTest::newRow("language") << "lblInfoQueIdioma" << "150" << "Idioma:";
+    QTest::newRow("translator") << "lblInfoQuien" << "151" << "Autor:";
+    QTest::newRow("date") << "lblInfoCuando" << "152" << "Fecha:";
+    QTest::newRow("comments") << "lblInfoComentarios" << "153" << "Comentarios:";
+    QTest::newRow("comments value") << "lblComentarios" << "Waiting" << "";
+    QTest::newRow("note") << "lblEsperando" << "Waiting" << "";
+    QTest::newRow("load button") << "lblCargarIdioma" << "24" << "CARGAR IDIOMA / LOAD LANGUAGE";
+    QTest::newRow("load frame") << "shpCargarIdioma" << "H" << "";
+    QTest::newRow("load frame 2") << "shpCargarIdioma2" << "H" << "";
+    QTest::newRow("collaborate button") << "lblColaborar" << "155" << "COLABORAR";
+    QTest::newRow("collaborate frame") << "shpColaborar" << "H" << "";
+    QTest::newRow("collaborate frame 2") << "shpColaborar2" << "H" << "";
+    QTest::newRow("close") << "picCerrar" << "" << "";
+    QTest::newRow("file list") << "fleArchivosLNG" << "" << "";
+}
+
+// Every control is there with its Tag, translated before it is first seen.
+void TestSeleccionarIdioma::controles()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, tag);
+    QFETCH(QString, texto);
+    prueba::iniciar<frmTabla>();
+    const QWidget *c = ventana()->findChild<QWidget *>(nombre);
+    QVERIFY(c);
+    QCOMPARE(Tag(c), tag);
+    if (!texto.isEmpty())
+        QCOMPARE(Caption(c), texto);
+}
+
+// With no language file: an empty list, the design header, a load button that does nothing.
+void TestSeleccionarIdioma::sinArchivos()
+{
+    escribir(QStringLiteral("ZX.txt"), cabecera("Ninguno"));
+    GuardarIdioma(QStringLiteral("ZXPrevio.lng"));
+    prueba::iniciar<frmTabla>();
+    QCOMPARE(lista()->count(), 0);
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QString());
+    const QStringList diseno = cabeceraMostrada();
+    QCOMPARE(diseno.value(0), QStringLiteral("Spanish"));
+    QCOMPARE(diseno.value(2), QStringLiteral("22/08/03"));
+    QVERIFY(diseno.value(4).startsWith(QString::fromUtf8("Estoy esperando vuestras traducciones. Haced click en el "
+                                                         "botón \"COLABORAR\"")));
+    QVERIFY(casilla()->isChecked());
+
+    Textos[22] = QStringLiteral("sin tocar");
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("sin tocar"));
+    QCOMPARE(guardado(), QStringLiteral("ZXPrevio.lng"));
+}
+
+// Files matching "ZX*.lng" in any case, sorted, the first selected with its
+// header shown; another selection shows its own, a vanished one none.
+void TestSeleccionarIdioma::listaYCabecera()
+{
+    escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo"));
+    escribir(QStringLiteral("ZXa.LNG"), cabecera("Alfa"));
+    escribir(QStringLiteral("ZXc.lng.txt"), cabecera("Charlie"));
+    prueba::iniciar<frmTabla>();
+    QStringList nombres;
+    for (int i = 0; i < lista()->count(); ++i)
+        nombres << lista()->item(i)->text();
+    QCOMPARE(nombres, (QStringList{"ZXa.LNG", "ZXb.lng"}));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXa.LNG"));
+    QCOMPARE(cabeceraMostrada(), (QStringList{"Alfa", "T Alfa", "D Alfa", "C Alfa", "W Alfa"}));
+
+    lista()->setCurrentRow(1);
+    QCOMPARE(cabeceraMostrada(), (QStringList{"Bravo", "T Bravo", "D Bravo", "C Bravo", "W Bravo"}));
+
+    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXa.LNG"))));
+    lista()->setCurrentRow(0);
+    QCOMPARE(cabeceraMostrada(), QStringList(5, QString()));
+}
+
+// Markup in a file is shown as it stands, in the header and in the translated captions.
+void TestSeleccionarIdioma::textosDeArchivoSinFormato()
+{
+    const QByteArray marcado("<b>negrita</b> <a href=\"https://example.org\">enlace</a>");
+    escribir(QStringLiteral("ZXMarcado.lng"), cabecera(marcado, "[STRINGS]\r\n150=" + marcado + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    pulsarCargar();
+    for (const char *n : {"lblQueIdioma", "lblInfoQueIdioma"}) {
+        auto *e = ventana()->findChild<Etiqueta *>(QLatin1String(n));
+        QCOMPARE(e->textFormat(), Qt::PlainText);
+        QCOMPARE(e->text(), QString::fromLatin1(marcado));
+    }
+}
+
+void TestSeleccionarIdioma::cargarGuardaOBorra_data()
+{
+    QTest::addColumn<bool>("marcada");
+    QTest::addColumn<QString>("despues");
+    QTest::newRow("checked stores the file") << true << QStringLiteral("ZXPrueba.lng");
+    QTest::newRow("unchecked removes the choice") << false << QStringLiteral("<nothing>");
+}
+
+void TestSeleccionarIdioma::cargarGuardaOBorra()
+{
+    QFETCH(bool, marcada);
+    QFETCH(QString, despues);
+    escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "[STRINGS]\r\n22=PRUEBA\r\n"));
+    prueba::iniciar<frmTabla>();
+    casilla()->setChecked(marcada);
+    GuardarIdioma(QStringLiteral("ZXOtro.lng"));
+
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("PRUEBA"));
+    QCOMPARE(guardado(), despues);
+    QCOMPARE(LeerIdiomaGuardado(), marcada ? despues : QStringLiteral("Interna"));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXPrueba.lng"));
+}
+
+// Unchecking removes the application's whole entry at once; checking restores nothing.
+void TestSeleccionarIdioma::desmarcarBorraEnseguida()
+{
+    prueba::iniciar<frmTabla>();
+    GuardarIdioma(QStringLiteral("ZXPrueba.lng"));
+    QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).setValue(QStringLiteral("Otra/Clave"), 1);
+
+    casilla()->click();
+    QVERIFY(!casilla()->isChecked());
+    QVERIFY(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).allKeys().isEmpty());
+    casilla()->click();
+    QVERIFY(casilla()->isChecked());
+    QCOMPARE(guardado(), QStringLiteral("<nothing>"));
+}
+
+// Listed, deleted, loaded: Spanish, and with the box checked its name is still stored.
+void TestSeleccionarIdioma::archivoDesaparecido()
+{
+    escribir(QStringLiteral("ZXIdo.lng"), cabecera("Ido", "[STRINGS]\r\n22=IDO\r\n"));
+    prueba::iniciar<frmTabla>();
+    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXIdo.lng"))));
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("IMPRIMIR"));
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
+    QCOMPARE(guardado(), QStringLiteral("ZXIdo.lng"));
+}
+
+void TestSeleccionarIdioma::idiomaAlInicio_data()
+{
+    QTest::addColumn<QString>("elegido");
+    QTest::addColumn<QString>("boton"); // text 24 on the language window's load button
+    const QString espanol = QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE");
+    QTest::newRow("the file") << "ZXPrueba.lng" << "PRUEBA";
+    QTest::newRow("built-in, though a file is named so") << "Interna" << espanol;
+    QTest::newRow("case differs on disk") << "zxprueba.lng" << espanol;
+    QTest::newRow("deleted since") << "ZXBorrado.lng" << espanol;
+    QTest::newRow("parent folder") << "../ZXFuera.lng" << espanol;
+    QTest::newRow("subfolder") << "sub/ZXPrueba.lng" << espanol;
+    QTest::newRow("binary file") << "ZXBinario.lng" << "";
+    QTest::newRow("empty file") << "ZXVacio.lng" << "";
+}
+
+// The stored choice decides the start's language; the start never changes it.
+void TestSeleccionarIdioma::idiomaAlInicio()
+{
+    QFETCH(QString, elegido);
+    QFETCH(QString, boton);
+    const QByteArray prueba = cabecera("Prueba", "[STRINGS]\r\n24=PRUEBA\r\n");
+    escribir(QStringLiteral("ZXPrueba.lng"), prueba);
+    escribir(QStringLiteral("Interna"), "[STRINGS]\r\n24=MAL\r\n");
+    escribir(QStringLiteral("../ZXFuera.lng"), "[STRINGS]\r\n24=MAL\r\n");
+    QVERIFY(QDir(prueba::carpetaIdiomas()).mkpath(QStringLiteral("sub")));
+    escribir(QStringLiteral("sub/ZXPrueba.lng"), "[STRINGS]\r\n24=MAL\r\n");
+    QByteArray binario;
+    for (int b = 255; b >= 0; --b)
+        binario.append(static_cast<char>(b));
+    escribir(QStringLiteral("ZXBinario.lng"), binario.repeated(64));
+    escribir(QStringLiteral("ZXVacio.lng"), QByteArray());
+    GuardarIdioma(elegido);
+
+    prueba::iniciar<frmTabla>();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
+    QCOMPARE(caption("frmTabla", "lblNAt"), boton == QStringLiteral("PRUEBA") || boton.isEmpty()
+                                                 ? QString()
+                                                 : QString::fromUtf8("Nº Atómico"));
+    QCOMPARE(guardado(), elegido);
+}
+
+// The English file that ships: every window changes, lists keep their order,
+// the card its element; then the Spanish file brings everything back.
+void TestSeleccionarIdioma::cargaCompletaEnInglesYVuelta()
+{
+    copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+    copiarIncluido(QString::fromUtf8("ZXEspañol.lng"));
+    frmTabla *f = prueba::iniciar<frmTabla>();
+    f->findChild<QAbstractButton *>(QStringLiteral("optNom"))->click();
+    QComboBox *cbo = f->Selector();
+    cbo->setCurrentIndex(7); // Azufre, 16
+    emit cbo->activated(7);
+    QList<int> orden;
+    for (int i = 0; i < cbo->count(); ++i)
+        orden << NumeroDeItem(cbo, i);
+
+    elegir(QStringLiteral("ZXEnglish.lng"));
+    QCOMPARE(cabeceraMostrada().value(0), QStringLiteral("English"));
+    pulsarCargar();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("LOAD LANGUAGE / CARGAR IDIOMA"));
+    QCOMPARE(caption("frmSeleccionarIdioma", "chkCargar"), QStringLiteral("Load at start-up"));
+    QCOMPARE(caption("frmTabla", "lblNAt"), QStringLiteral("Atomic No."));
+    QCOMPARE(caption("frmTabla", "fraOrdenar"), QStringLiteral("Sort by..."));
+    QCOMPARE(caption("frmTabla", "lblNom"), QStringLiteral("Name (1)"));
+    QCOMPARE(caption("frmTabla", "lblPesAt"), QStringLiteral("Atomic Mass (2)"));
+    QCOMPARE(caption("frmTabla", "lblDensidad"), QStringLiteral("Density (3)"));
+    QCOMPARE(caption("frmTabla", "lblNum"), QStringLiteral("16"));
+    QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Sulfur"));
+    QCOMPARE(cbo->currentIndex(), 7);
+    QCOMPARE(cbo->itemText(0), QStringLiteral("Actinium"));
+    for (int i = 0; i < cbo->count(); ++i) {
+        QCOMPARE(NumeroDeItem(cbo, i), orden[i]);
+        QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
+    }
+    QCOMPARE(guardado(), QStringLiteral("ZXEnglish.lng"));
+
+    elegir(QString::fromUtf8("ZXEspañol.lng"));
+    pulsarCargar();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
+    QCOMPARE(caption("frmTabla", "lblNAt"), QString::fromUtf8("Nº Atómico"));
+    QCOMPARE(caption("frmTabla", "lblNom"), QStringLiteral("Nombre (1)"));
+    QCOMPARE(caption("frmTabla", "lblDensidad"), QStringLiteral("Densidad (3)"));
+    QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Azufre"));
+    QCOMPARE(cbo->itemText(0), QStringLiteral("Actinio"));
+    QCOMPARE(cbo->currentIndex(), 7);
+    QCOMPARE(guardado(), QString::fromUtf8("ZXEspañol.lng"));
+}
+
+// The message comes from the language, as plain text; its title from the version.
+void TestSeleccionarIdioma::colaborar()
+{
+    const QByteArray mensaje("<b>Ayuda</b> en <a href=\"https://example.org\">la web</a>");
+    escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "Collaborate=" + mensaje + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    pulsarCargar();
+    ventana()->show();
+
+    // Read the box while it is up and close it at once; compare once it is gone.
+    QString titulo, texto;
+    Qt::TextFormat formato = Qt::AutoText;
+    QMessageBox::StandardButtons botones;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            formato = caja->textFormat();
+            botones = caja->standardButtons();
+            caja->accept();
+        }
+    });
+    emit ventana()->findChild<Etiqueta *>(QStringLiteral("lblColaborar"))->Click();
+    QCOMPARE(titulo, QStringLiteral("Zendrix 4.00"));
+    QCOMPARE(texto, QString::fromLatin1(mensaje));
+    QCOMPARE(formato, Qt::PlainText);
+    QCOMPARE(botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestSeleccionarIdioma::cerrarSoloOculta()
+{
+    prueba::iniciar<frmTabla>();
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    auto *cerrar = ventana()->findChild<CajaImagen *>(QStringLiteral("picCerrar"));
+    QTest::mouseClick(cerrar, Qt::LeftButton, Qt::NoModifier, QPoint(16, 9));
+    QVERIFY(!ventana()->isVisible());
+    QCOMPARE(Ventana::Buscar(QStringLiteral("frmSeleccionarIdioma")), ventana());
+}
+
+QTEST_MAIN(TestSeleccionarIdioma)
+#include "tst_seleccionaridioma.moc"
