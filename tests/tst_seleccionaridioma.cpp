@@ -15,9 +15,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -106,6 +109,7 @@ private slots:
     void sinArchivos();
     void listaYCabecera();
     void textosDeArchivoSinFormato();
+    void consejoSinFormato();
     void cargarGuardaOBorra_data();
     void cargarGuardaOBorra();
     void desmarcarBorraEnseguida();
@@ -218,6 +222,31 @@ void TestSeleccionarIdioma::textosDeArchivoSinFormato()
         QCOMPARE(e->textFormat(), Qt::PlainText);
         QCOMPARE(e->text(), QString::fromLatin1(marcado));
     }
+}
+
+// An element cell's tooltip keeps the name as it stands and shows it so.
+void TestSeleccionarIdioma::consejoSinFormato()
+{
+    const QByteArray marcado("<b>Hidr</b><img src=\"x.png\">");
+    escribir(QStringLiteral("ZXMarcado.lng"), cabecera("Marcado", "[ELEMENTS]\r\n1=" + marcado + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    auto *celda = new Etiqueta(ventana(), QStringLiteral("lbl"), QRect(0, 0, 300, 300));
+    PonerTag(celda, QStringLiteral("1"));
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    pulsarCargar();
+    QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
+
+    QHelpEvent ayuda(QEvent::ToolTip, QPoint(5, 5), celda->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(celda, &ayuda);
+    const QLabel *consejo = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            consejo = qobject_cast<QLabel *>(w);
+    QVERIFY(consejo);
+    QTextDocument mostrado;
+    mostrado.setHtml(consejo->text());
+    QCOMPARE(mostrado.toPlainText(), QString::fromLatin1(marcado));
 }
 
 void TestSeleccionarIdioma::cargarGuardaOBorra_data()
