@@ -119,6 +119,7 @@ private slots:
     void cargaCompletaEnInglesYVuelta();
     void colaborar();
     void cerrarSoloOculta();
+    void arrastrarPorElFondo();
 };
 
 void TestSeleccionarIdioma::init()
@@ -426,6 +427,23 @@ void TestSeleccionarIdioma::cerrarSoloOculta()
     QTest::mouseClick(cerrar, Qt::LeftButton, Qt::NoModifier, QPoint(16, 9));
     QVERIFY(!ventana()->isVisible());
     QCOMPARE(Ventana::Buscar(QStringLiteral("frmSeleccionarIdioma")), ventana());
+}
+
+void TestSeleccionarIdioma::arrastrarPorElFondo()
+{
+    prueba::iniciar<frmTabla>();
+    ventana()->move(100, 100);
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    const QPoint fondo(20, 225); // left of the load button, below the note
+    QCOMPARE(ventana()->childAt(fondo), nullptr);
+
+    QCursor::setPos(ventana()->mapToGlobal(fondo));
+    QTest::mousePress(ventana(), Qt::LeftButton, Qt::NoModifier, fondo);
+    QCursor::setPos(ventana()->mapToGlobal(fondo) + QPoint(40, 30));
+    QTest::mouseMove(ventana(), fondo + QPoint(40, 30));
+    QTest::mouseRelease(ventana(), Qt::LeftButton, Qt::NoModifier, fondo + QPoint(40, 30));
+    QCOMPARE(ventana()->pos(), QPoint(140, 130));
 }
 
 QTEST_MAIN(TestSeleccionarIdioma)
