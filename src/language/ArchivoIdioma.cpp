@@ -14,8 +14,8 @@ const QString seccionCabecera = QStringLiteral("LANGUAGE");
 // A bare file name: no folder above, beside or below the program's own.
 bool esNombreSimple(const QString &nombre)
 {
-    return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\'))
-        && !nombre.contains(QLatin1String("..")) && nombre != QLatin1String(".");
+    return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\')) &&
+           !nombre.contains(QLatin1String("..")) && nombre != QLatin1String(".");
 }
 
 template <std::size_t N> void llenar(std::array<QString, N> &destino, const Perfil &perfil, const QString &seccion)

@@ -79,8 +79,7 @@ void Perfil::leerLinea(QByteArrayView linea, QHash<QString, QByteArray> *&seccio
     if (!seccion || igual <= 0)
         return;
     const QString clave = nombreComparable(linea.first(igual));
-    if (!clave.isEmpty() && !seccion->contains(clave))
-    {
+    if (!clave.isEmpty() && !seccion->contains(clave)) {
         // No value is ever read longer than the longest cut.
         const QByteArrayView valor = sinComillas(linea.sliced(igual + 1).trimmed());
         seccion->insert(clave, valor.first(std::min(largoColaborar, valor.size())).toByteArray());

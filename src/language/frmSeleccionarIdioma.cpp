@@ -33,12 +33,11 @@ const char *const comentariosDiseno = "Para cualquier duda sobre el programa, es
 
 // Inside the frame: the names of the header lines, then their values.
 constexpr DisenoEtiqueta informacion[] = {
-    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, rotulo, Transparente,
-     SansSerif},
+    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
     {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
     {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
-    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, rotulo,
-     Transparente, SansSerif},
+    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, rotulo, Transparente,
+     SansSerif},
     {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
     {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
     {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
@@ -46,13 +45,14 @@ constexpr DisenoEtiqueta informacion[] = {
      Transparente, SansSerif},
 };
 
-constexpr DisenoEtiqueta esperando{
-    "lblEsperando", 120, 2520, 5055, 735, esperandoDiseno, "Waiting", A::Izquierda, J::Envolver, dato,
-    Transparente, SansSerif};
+constexpr DisenoEtiqueta esperando = {
+    "lblEsperando", 120, 2520, 5055, 735, esperandoDiseno, "Waiting", A::Izquierda, J::Envolver, dato, Transparente,
+    SansSerif,
+};
 
 constexpr DisenoBoton cargarIdioma{
-    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo,
-     Rgb(0x00FFFF), Transparente, SansSerifNegrita},
+    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo, Rgb(0x00FFFF),
+     Transparente, SansSerifNegrita},
     {"shpCargarIdioma", 765, 3360, 3795, 375, Rgb(0xFFC0FF)},
     {"shpCargarIdioma2", 765, 3330, 3795, 375, Rgb(0xFF80FF)},
 };
