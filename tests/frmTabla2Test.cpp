@@ -30,6 +30,7 @@ private slots:
     void celdas_data();
     void celdas();
     void seguirYBloquear();
+    void pasarSoloRepintaLaCaja();
     void ocultarConservaEstado();
     void encabezados_data();
     void encabezados();
@@ -178,6 +179,35 @@ void frmTabla2Test::seguirYBloquear()
     QCOMPARE(numeroEnCaja(), QStringLiteral("29"));
     mover(80);
     QCOMPARE(numeroEnCaja(), QStringLiteral("80"));
+}
+
+// Records which widgets paint.
+class Pintados : public QObject
+{
+public:
+    QList<QWidget *> widgets;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            widgets << static_cast<QWidget *>(o);
+        return false;
+    }
+};
+
+void frmTabla2Test::pasarSoloRepintaLaCaja()
+{
+    mover(26);
+    QCoreApplication::processEvents();
+    Pintados pintados;
+    qApp->installEventFilter(&pintados);
+    mover(114);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&pintados);
+
+    const QWidget *caja = m_t->findChild<QWidget *>(QStringLiteral("picTodo"));
+    QVERIFY(pintados.widgets.contains(m_t->Tarjeta()->lblSim));
+    for (const QWidget *w : pintados.widgets)
+        QVERIFY2(w == caja || caja->isAncestorOf(w), qPrintable(w->objectName()));
 }
 
 void frmTabla2Test::ocultarConservaEstado()
