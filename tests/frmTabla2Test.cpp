@@ -130,8 +130,8 @@ void frmTabla2Test::celdas_data()
     QTest::newRow("Fe: metal solid") << 26 << "Fe" << "Hierro" << Rgb(0x80FF80) << Rgb(0x000000);
     QTest::newRow("Br: non-metal liquid") << 35 << "Br" << "Bromo" << Rgb(0xFF0000) << Rgb(0x0000FF);
     QTest::newRow("Hg: metal liquid") << 80 << "Hg" << "Mercurio" << Rgb(0x80FF80) << Rgb(0x0000FF);
-    QTest::newRow("Pm: synthetic lanthanide") << 61 << "Pm" << Textos[0] << Rgb(0x80FF80) << Rgb(0xFF0000);
-    QTest::newRow("Uuq: last cell") << 114 << "Uuq" << Textos[0] << Rgb(0x80FF80) << Rgb(0xFF0000);
+    QTest::newRow("Pm: synthetic lanthanide") << 61 << "Pm" << "Prometio" << Rgb(0x80FF80) << Rgb(0xFF0000);
+    QTest::newRow("Uuq: last cell") << 114 << "Uuq" << "Ununquadio" << Rgb(0x80FF80) << Rgb(0xFF0000);
 }
 
 void frmTabla2Test::celdas()
@@ -146,8 +146,7 @@ void frmTabla2Test::celdas()
     QCOMPARE(Indice(c), numero);
     QCOMPARE(Tag(c), QString::number(numero));
     QCOMPARE(c->Caption(), simbolo);
-    QCOMPARE(c->toolTip(), nombre.isEmpty() ? NombresElementos[static_cast<std::size_t>(numero)] : nombre);
-    QVERIFY(!c->toolTip().isEmpty());
+    QCOMPARE(c->toolTip(), nombre);
     QCOMPARE(c->Fondo(), QColor::fromRgb(fondo));
     QCOMPARE(c->Letra(), QColor::fromRgb(letra));
     const QRect r = RectanguloCelda(*BuscarCelda(numero));

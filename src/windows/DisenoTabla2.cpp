@@ -215,9 +215,9 @@ Etiqueta *crearCelda(QWidget *ventana, const Celda &c)
 {
     const EntradaCatalogo *entrada = BuscarEntrada(c.numero);
     const QRect r = RectanguloCelda(c);
-    const DisenoEtiqueta d{"lbl",     r.x(),   r.y(),     r.width(), r.height(), entrada->simbolo,
-                           nullptr,   A::Centro, J::Fijo, letraDeClase(entrada->clase), fondoDeTipo(c.tipo),
-                           timesCelda};
+    const QRgb letra = letraDeClase(entrada->clase);
+    const DisenoEtiqueta d{"lbl", r.x(), r.y(), r.width(), r.height(), entrada->simbolo, nullptr, A::Centro,
+                           J::Fijo, letra, fondoDeTipo(c.tipo), timesCelda};
     Etiqueta *e = CrearEtiqueta(ventana, d);
     e->PonerBorde(true);
     PonerTag(e, QString::number(c.numero));
@@ -240,10 +240,9 @@ void crearEncabezados(Ventana *v, ControlesTabla2 &c)
     int i = 0;
     for (const DisenoPeriodo &p : periodos) {
         for (const bool izquierdo : {true, false}) {
-            const DisenoEtiqueta d{izquierdo ? "lblPeriodoIzq" : "lblPeriodoDer",
-                                   izquierdo ? p.izquierdaIzq : izquierdaPeriodoDer,
-                                   p.arriba, 375, 375, p.caption, nullptr, A::Centro, J::Fijo, blanco, Transparente,
-                                   sansPeriodo};
+            const int izquierda = izquierdo ? p.izquierdaIzq : izquierdaPeriodoDer;
+            const DisenoEtiqueta d{izquierdo ? "lblPeriodoIzq" : "lblPeriodoDer", izquierda, p.arriba, 375, 375,
+                                   p.caption, nullptr, A::Centro, J::Fijo, blanco, Transparente, sansPeriodo};
             PonerIndice(CrearEtiqueta(v, d), i);
         }
         ++i;
