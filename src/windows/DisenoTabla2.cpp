@@ -63,7 +63,7 @@ struct DisenoPeriodo
 };
 
 constexpr DisenoPeriodo periodos[] = {
-    {"1", 960, 0},  {"2", 1320, 0}, {"3", 1680, 0}, {"4", 2040, 0},    {"5", 2400, 0},
+    {"1", 960, 0},  {"2", 1320, 0}, {"3", 1680, 0},    {"4", 2040, 0},    {"5", 2400, 0},
     {"6", 2760, 0}, {"7", 3120, 0}, {"6", 3720, 1200}, {"7", 4080, 1200},
 };
 constexpr int izquierdaPeriodoDer = 9000;
@@ -101,12 +101,10 @@ constexpr DisenoEtiqueta rotulos[] = {
     {"lblNom", 5040, 300, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
     {"lblPesAt", 5040, 540, 0, 0, "Peso Atómico", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
     {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
-    {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, verde,
-     Transparente, Times},
-    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente,
-     sansFila},
-    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente,
-     sansFila},
+    {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, verde, Transparente,
+     Times},
+    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente, sansFila},
+    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente, sansFila},
     {"lblInfo", 6240, 360, 2220, 675, "Haga click sobre el elemento que desee para fijar sus datos.", "50",
      A::Izquierda, J::Envolver, cian, Transparente, SansSerif},
 };
@@ -143,28 +141,23 @@ constexpr DisenoEtiqueta leyendaLetras[] = {
     {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
     {"lblLetrasNegro2", 840, 240, 0, 0, "Sólidos", "54", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
     {"lblLetrasAzul", 120, 480, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
-    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, azulClaro, Transparente,
-     SansSerif},
+    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
     {"lblLetrasVerde", 120, 720, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
     {"lblLetrasVerde2", 840, 720, 0, 0, "Gases", "56", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
     {"lblLetrasRojo", 120, 960, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
-    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, rojo, Transparente,
-     SansSerif},
+    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
 };
 
 constexpr DisenoEtiqueta leyendaFondo[] = {
     {"lblFondoVerde", 120, 240, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
-    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, verdeClaro, Transparente,
-     SansSerif},
+    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
     {"lblFondoRojo", 120, 480, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
     {"lblFondoRojo2", 960, 480, 0, 0, "No metales", "107", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
-    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, amarillo, Transparente,
-     SansSerif},
+    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
     {"lblFondoAmarillo2", 960, 720, 0, 0, "Semimetales", "108", A::Izquierda, J::ATexto, amarillo, Transparente,
      SansSerif},
     {"lblFondoAzul", 120, 960, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
-    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente,
-     SansSerif},
+    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
 };
 
 constexpr QRgb verdeBoton = Rgb(0x00FF00);
@@ -216,8 +209,8 @@ Etiqueta *crearCelda(QWidget *ventana, const Celda &c)
     const EntradaCatalogo *entrada = BuscarEntrada(c.numero);
     const QRect r = RectanguloCelda(c);
     const QRgb letra = letraDeClase(entrada->clase);
-    const DisenoEtiqueta d{"lbl", r.x(), r.y(), r.width(), r.height(), entrada->simbolo, nullptr, A::Centro,
-                           J::Fijo, letra, fondoDeTipo(c.tipo), timesCelda};
+    const DisenoEtiqueta d{"lbl",   r.x(),     r.y(),   r.width(), r.height(),          entrada->simbolo,
+                           nullptr, A::Centro, J::Fijo, letra,     fondoDeTipo(c.tipo), timesCelda};
     Etiqueta *e = CrearEtiqueta(ventana, d);
     e->PonerBorde(true);
     PonerTag(e, QString::number(c.numero));
@@ -241,8 +234,18 @@ void crearEncabezados(Ventana *v, ControlesTabla2 &c)
     for (const DisenoPeriodo &p : periodos) {
         for (const bool izquierdo : {true, false}) {
             const int izquierda = izquierdo ? p.izquierdaIzq : izquierdaPeriodoDer;
-            const DisenoEtiqueta d{izquierdo ? "lblPeriodoIzq" : "lblPeriodoDer", izquierda, p.arriba, 375, 375,
-                                   p.caption, nullptr, A::Centro, J::Fijo, blanco, Transparente, sansPeriodo};
+            const DisenoEtiqueta d{izquierdo ? "lblPeriodoIzq" : "lblPeriodoDer",
+                                   izquierda,
+                                   p.arriba,
+                                   375,
+                                   375,
+                                   p.caption,
+                                   nullptr,
+                                   A::Centro,
+                                   J::Fijo,
+                                   blanco,
+                                   Transparente,
+                                   sansPeriodo};
             PonerIndice(CrearEtiqueta(v, d), i);
         }
         ++i;
@@ -255,16 +258,16 @@ void crearLineas(Ventana *v, const char *nombre, const DisenoLinea (&diseno)[N],
 {
     for (std::size_t i = 0; i < N; ++i) {
         const DisenoLinea &d = diseno[i];
-        lineas[i] = new Linea(v, QString::fromUtf8(nombre), {d.x1, d.y1}, {d.x2, d.y2}, QColor::fromRgb(color), 1,
-                              estilo);
+        lineas[i] =
+            new Linea(v, QString::fromUtf8(nombre), {d.x1, d.y1}, {d.x2, d.y2}, QColor::fromRgb(color), 1, estilo);
         PonerIndice(lineas[i], static_cast<int>(i));
     }
 }
 
 void crearCajaDatos(Ventana *v, ControlesTabla2 &c)
 {
-    c.picTodo = new CajaImagen(v, QStringLiteral("picTodo"), QRect(3000, 60, 1935, 1440),
-                               QColor::fromRgb(textoDeTitulo));
+    c.picTodo =
+        new CajaImagen(v, QStringLiteral("picTodo"), QRect(3000, 60, 1935, 1440), QColor::fromRgb(textoDeTitulo));
     c.picTodo->setFont(FuenteDe(Times));
     for (const DisenoEtiqueta &d : tarjeta) {
         Etiqueta *e = CrearEtiqueta(c.picTodo, d);

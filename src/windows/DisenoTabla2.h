@@ -36,8 +36,8 @@ struct DisenoFiltro
     const char *tag;
     FiltroTabla codigo;
     Muestra muestra;
-    QRgb letra;         // with Muestra::PorColor: the letter colour that passes
-    bool lineasLanAct;  // the dotted lines to the lanthanides and actinides
+    QRgb letra;        // with Muestra::PorColor: the letter colour that passes
+    bool lineasLanAct; // the dotted lines to the lanthanides and actinides
 };
 
 inline constexpr DisenoFiltro Filtros[] = {

@@ -6,7 +6,7 @@
 
 // The placement of the element cells: one cell per catalogue element, no two
 // in one place, and the rectangles that the table window places them at.
-class TablaPeriodicaTest : public QObject
+class TestCeldas : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void rectangulos();
 };
 
-void TablaPeriodicaTest::invariantes()
+void TestCeldas::invariantes()
 {
     QSet<int> numeros;
     QSet<QPair<int, int>> lugares;
@@ -40,7 +40,7 @@ void TablaPeriodicaTest::invariantes()
         QCOMPARE(BuscarCelda(sinCelda), nullptr);
 }
 
-void TablaPeriodicaTest::lugares_data()
+void TestCeldas::lugares_data()
 {
     QTest::addColumn<int>("fila");
     QTest::addColumn<int>("columna");
@@ -65,7 +65,7 @@ void TablaPeriodicaTest::lugares_data()
     QTest::newRow("Lw ends the actinides") << FilaActinidos << 18 << 103;
 }
 
-void TablaPeriodicaTest::lugares()
+void TestCeldas::lugares()
 {
     QFETCH(int, fila);
     QFETCH(int, columna);
@@ -77,7 +77,7 @@ void TablaPeriodicaTest::lugares()
     QCOMPARE(encontrado, numero);
 }
 
-void TablaPeriodicaTest::rectangulos_data()
+void TestCeldas::rectangulos_data()
 {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QRect>("twips");
@@ -91,12 +91,12 @@ void TablaPeriodicaTest::rectangulos_data()
     QTest::newRow("Lw, actinide row") << 103 << QRect(8520, 4080, 495, 375);
 }
 
-void TablaPeriodicaTest::rectangulos()
+void TestCeldas::rectangulos()
 {
     QFETCH(int, numero);
     QFETCH(QRect, twips);
     QCOMPARE(RectanguloCelda(*BuscarCelda(numero)), twips);
 }
 
-QTEST_APPLESS_MAIN(TablaPeriodicaTest)
-#include "TablaPeriodicaTest.moc"
+QTEST_APPLESS_MAIN(TestCeldas)
+#include "tst_celdas.moc"
