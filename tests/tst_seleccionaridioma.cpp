@@ -18,6 +18,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextDocument>
@@ -54,6 +55,16 @@ QString caption(const char *ventanaNombre, const char *control)
     const Ventana *v = Ventana::Buscar(QLatin1String(ventanaNombre));
     const QObject *c = v ? v->findChild<QObject *>(QLatin1String(control)) : nullptr;
     return c ? Caption(c) : QStringLiteral("<none>");
+}
+
+// The tooltips of the table window's element cells, by atomic number.
+QMap<int, QString> consejosDeCeldas()
+{
+    QMap<int, QString> consejos;
+    const Ventana *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    for (const Etiqueta *e : tabla->findChildren<Etiqueta *>(QStringLiteral("lbl")))
+        consejos.insert(Tag(e).toInt(), e->toolTip());
+    return consejos;
 }
 
 QStringList cabeceraMostrada()
@@ -231,10 +242,14 @@ void TestSeleccionarIdioma::consejoSinFormato()
     const QByteArray marcado("<b>Hidr</b><img src=\"x.png\">");
     escribir(QStringLiteral("ZXMarcado.lng"), cabecera("Marcado", "[ELEMENTS]\r\n1=" + marcado + "\r\n"));
     prueba::iniciar<frmTabla>();
-    auto *celda = new Etiqueta(ventana(), QStringLiteral("lbl"), QRect(0, 0, 300, 300));
-    PonerTag(celda, QStringLiteral("1"));
-    ventana()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    Etiqueta *celda = nullptr;
+    Ventana *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    for (Etiqueta *e : tabla->findChildren<Etiqueta *>(QStringLiteral("lbl")))
+        if (Tag(e) == QLatin1String("1"))
+            celda = e;
+    QVERIFY(celda);
+    tabla->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tabla));
     pulsarCargar();
     QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
 
@@ -371,6 +386,12 @@ void TestSeleccionarIdioma::cargaCompletaEnInglesYVuelta()
     QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Sulfur"));
     QCOMPARE(cbo->currentIndex(), 7);
     QCOMPARE(cbo->itemText(0), QStringLiteral("Actinium"));
+    const QMap<int, QString> consejos = consejosDeCeldas();
+    QCOMPARE(consejos.size(), 113);
+    QCOMPARE(consejos.value(16), QStringLiteral("Sulfur"));
+    QCOMPARE(consejos.value(114), QStringLiteral("Ununquadium"));
+    for (auto c = consejos.cbegin(); c != consejos.cend(); ++c)
+        QCOMPARE(c.value(), NombresElementos[std::size_t(c.key())]);
     for (int i = 0; i < cbo->count(); ++i) {
         QCOMPARE(NumeroDeItem(cbo, i), orden[i]);
         QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
@@ -386,6 +407,7 @@ void TestSeleccionarIdioma::cargaCompletaEnInglesYVuelta()
     QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Azufre"));
     QCOMPARE(cbo->itemText(0), QStringLiteral("Actinio"));
     QCOMPARE(cbo->currentIndex(), 7);
+    QCOMPARE(consejosDeCeldas().value(16), QStringLiteral("Azufre"));
     QCOMPARE(guardado(), QString::fromUtf8("ZXEspañol.lng"));
 }
 
