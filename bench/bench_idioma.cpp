@@ -7,6 +7,7 @@
 
 #include "Entorno.h"
 
+#include "language/ArchivoIdioma.h"
 #include "windows/frmTabla.h"
 
 #include <QFile>
@@ -45,6 +46,15 @@ private slots:
             CargarIdioma(QStringLiteral("Interna"), QString());
         }
         QCOMPARE(Textos[22], QStringLiteral("IMPRIMIR"));
+    }
+
+    // Reading and parsing the file into the catalogue, without the windows.
+    void soloLeerArchivo()
+    {
+        QBENCHMARK {
+            LeerIdioma(RutaArchivo(ingles));
+        }
+        QCOMPARE(Textos[22], QStringLiteral("PRINT"));
     }
 
     void archivoEInterna()

@@ -67,6 +67,30 @@ QMap<int, QString> consejosDeCeldas()
     return consejos;
 }
 
+QList<int> numeros(const QComboBox *lista)
+{
+    QList<int> n;
+    for (int i = 0; i < lista->count(); ++i)
+        n << NumeroDeItem(lista, i);
+    return n;
+}
+
+// What a load changes, one text from each kind of place.
+QStringList textosVisibles()
+{
+    const auto *cbo = static_cast<frmTabla *>(Ventana::Buscar(QStringLiteral("frmTabla")))->Selector();
+    return {caption("frmSeleccionarIdioma", "lblCargarIdioma"),
+            caption("frmSeleccionarIdioma", "chkCargar"),
+            caption("frmTabla", "lblNAt"),
+            caption("frmTabla", "fraOrdenar"),
+            caption("frmTabla", "lblNom"),
+            caption("frmTabla", "lblPesAt"),
+            caption("frmTabla", "lblDensidad"),
+            caption("frmTabla", "lblNombre"),
+            cbo->itemText(0),
+            consejosDeCeldas().value(16)};
+}
+
 QStringList cabeceraMostrada()
 {
     QStringList textos;
@@ -127,7 +151,8 @@ private slots:
     void archivoDesaparecido();
     void idiomaAlInicio_data();
     void idiomaAlInicio();
-    void cargaCompletaEnInglesYVuelta();
+    void cargaCompleta_data();
+    void cargaCompleta();
     void colaborar();
     void cerrarSoloOculta();
     void arrastrarPorElFondo();
@@ -357,10 +382,28 @@ void TestSeleccionarIdioma::idiomaAlInicio()
     QCOMPARE(guardado(), elegido);
 }
 
-// The English file that ships: every window changes, lists keep their order,
-// the card its element; then the Spanish file brings everything back.
-void TestSeleccionarIdioma::cargaCompletaEnInglesYVuelta()
+void TestSeleccionarIdioma::cargaCompleta_data()
 {
+    QTest::addColumn<QStringList>("archivos"); // loaded in turn from the language window
+    QTest::addColumn<QStringList>("textos");   // as textosVisibles() gives them
+    QTest::newRow("English") << QStringList{"ZXEnglish.lng"}
+                             << QStringList{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.",
+                                            "Sort by...", "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur",
+                                            "Actinium", "Sulfur"};
+    QTest::newRow("English, then Spanish")
+        << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
+        << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº Atómico|Ordenar por...|Nombre (1)|"
+                             "Masa Atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
+               .split(QLatin1Char('|'));
+}
+
+// A load of the files that ship changes every window: captions, the footnote
+// markers, the card's name, the cells' tooltips, and the selector's names,
+// which keep their order by Spanish name, their numbers and their selection.
+void TestSeleccionarIdioma::cargaCompleta()
+{
+    QFETCH(QStringList, archivos);
+    QFETCH(QStringList, textos);
     copiarIncluido(QStringLiteral("ZXEnglish.lng"));
     copiarIncluido(QString::fromUtf8("ZXEspañol.lng"));
     frmTabla *f = prueba::iniciar<frmTabla>();
@@ -368,47 +411,23 @@ void TestSeleccionarIdioma::cargaCompletaEnInglesYVuelta()
     QComboBox *cbo = f->Selector();
     cbo->setCurrentIndex(7); // Azufre, 16
     emit cbo->activated(7);
-    QList<int> orden;
-    for (int i = 0; i < cbo->count(); ++i)
-        orden << NumeroDeItem(cbo, i);
+    const QList<int> orden = numeros(cbo);
 
-    elegir(QStringLiteral("ZXEnglish.lng"));
-    QCOMPARE(cabeceraMostrada().value(0), QStringLiteral("English"));
-    pulsarCargar();
-    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("LOAD LANGUAGE / CARGAR IDIOMA"));
-    QCOMPARE(caption("frmSeleccionarIdioma", "chkCargar"), QStringLiteral("Load at start-up"));
-    QCOMPARE(caption("frmTabla", "lblNAt"), QStringLiteral("Atomic No."));
-    QCOMPARE(caption("frmTabla", "fraOrdenar"), QStringLiteral("Sort by..."));
-    QCOMPARE(caption("frmTabla", "lblNom"), QStringLiteral("Name (1)"));
-    QCOMPARE(caption("frmTabla", "lblPesAt"), QStringLiteral("Atomic Mass (2)"));
-    QCOMPARE(caption("frmTabla", "lblDensidad"), QStringLiteral("Density (3)"));
+    for (const QString &archivo : archivos) {
+        elegir(archivo);
+        pulsarCargar();
+    }
+    QCOMPARE(textosVisibles(), textos);
+    QCOMPARE(guardado(), archivos.last());
     QCOMPARE(caption("frmTabla", "lblNum"), QStringLiteral("16"));
-    QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Sulfur"));
+    QCOMPARE(numeros(cbo), orden);
     QCOMPARE(cbo->currentIndex(), 7);
-    QCOMPARE(cbo->itemText(0), QStringLiteral("Actinium"));
+    for (int i = 0; i < cbo->count(); ++i)
+        QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
     const QMap<int, QString> consejos = consejosDeCeldas();
     QCOMPARE(consejos.size(), 113);
-    QCOMPARE(consejos.value(16), QStringLiteral("Sulfur"));
-    QCOMPARE(consejos.value(114), QStringLiteral("Ununquadium"));
     for (auto c = consejos.cbegin(); c != consejos.cend(); ++c)
         QCOMPARE(c.value(), NombresElementos[std::size_t(c.key())]);
-    for (int i = 0; i < cbo->count(); ++i) {
-        QCOMPARE(NumeroDeItem(cbo, i), orden[i]);
-        QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
-    }
-    QCOMPARE(guardado(), QStringLiteral("ZXEnglish.lng"));
-
-    elegir(QString::fromUtf8("ZXEspañol.lng"));
-    pulsarCargar();
-    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
-    QCOMPARE(caption("frmTabla", "lblNAt"), QString::fromUtf8("Nº Atómico"));
-    QCOMPARE(caption("frmTabla", "lblNom"), QStringLiteral("Nombre (1)"));
-    QCOMPARE(caption("frmTabla", "lblDensidad"), QStringLiteral("Densidad (3)"));
-    QCOMPARE(caption("frmTabla", "lblNombre"), QStringLiteral("Azufre"));
-    QCOMPARE(cbo->itemText(0), QStringLiteral("Actinio"));
-    QCOMPARE(cbo->currentIndex(), 7);
-    QCOMPARE(consejosDeCeldas().value(16), QStringLiteral("Azufre"));
-    QCOMPARE(guardado(), QString::fromUtf8("ZXEspañol.lng"));
 }
 
 // The message comes from the language, as plain text; its title from the version.
