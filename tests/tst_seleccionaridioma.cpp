@@ -1,134 +1,15 @@
 // The language window: its controls, the file list and headers, the load
 // button, the stored choice and the check box, the collaboration message,
-// closing; the language chosen at start; a whole load of the English file
-// that ships with the program and back to Spanish.
+// closing and dragging.
 
-#include "Entorno.h"
+#include "EntornoIdiomas.h"
 
-#include "catalogue/ListaElementos.h"
-#include "language/ArchivoIdioma.h"
-#include "language/frmSeleccionarIdioma.h"
 #include "shell/CajaImagen.h"
-#include "shell/Controles.h"
-#include "shell/Etiqueta.h"
-#include "windows/frmTabla.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QHelpEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMap>
 #include <QMessageBox>
-#include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
-namespace {
-
-void escribir(const QString &nombre, const QByteArray &bytes)
-{
-    QFile f(QDir(prueba::carpetaIdiomas()).filePath(nombre));
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(nombre));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-void copiarIncluido(const QString &nombre)
-{
-    const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
-    QVERIFY2(QFile::copy(origen, QDir(prueba::carpetaIdiomas()).filePath(nombre)), qPrintable(origen));
-}
-
-QByteArray cabecera(const QByteArray &idioma, const QByteArray &resto = {})
-{
-    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma
-        + "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
-}
-
-frmSeleccionarIdioma *ventana()
-{
-    return static_cast<frmSeleccionarIdioma *>(Ventana::Buscar(QStringLiteral("frmSeleccionarIdioma")));
-}
-
-QString caption(const char *ventanaNombre, const char *control)
-{
-    const Ventana *v = Ventana::Buscar(QLatin1String(ventanaNombre));
-    const QObject *c = v ? v->findChild<QObject *>(QLatin1String(control)) : nullptr;
-    return c ? Caption(c) : QStringLiteral("<none>");
-}
-
-// The tooltips of the table window's element cells, by atomic number.
-QMap<int, QString> consejosDeCeldas()
-{
-    QMap<int, QString> consejos;
-    const Ventana *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
-    for (const Etiqueta *e : tabla->findChildren<Etiqueta *>(QStringLiteral("lbl")))
-        consejos.insert(Tag(e).toInt(), e->toolTip());
-    return consejos;
-}
-
-QList<int> numeros(const QComboBox *lista)
-{
-    QList<int> n;
-    for (int i = 0; i < lista->count(); ++i)
-        n << NumeroDeItem(lista, i);
-    return n;
-}
-
-// What a load changes, one text from each kind of place.
-QStringList textosVisibles()
-{
-    const auto *cbo = static_cast<frmTabla *>(Ventana::Buscar(QStringLiteral("frmTabla")))->Selector();
-    return {caption("frmSeleccionarIdioma", "lblCargarIdioma"),
-            caption("frmSeleccionarIdioma", "chkCargar"),
-            caption("frmTabla", "lblNAt"),
-            caption("frmTabla", "fraOrdenar"),
-            caption("frmTabla", "lblNom"),
-            caption("frmTabla", "lblPesAt"),
-            caption("frmTabla", "lblDensidad"),
-            caption("frmTabla", "lblNombre"),
-            cbo->itemText(0),
-            consejosDeCeldas().value(16)};
-}
-
-QStringList cabeceraMostrada()
-{
-    QStringList textos;
-    for (const char *n : {"lblQueIdioma", "lblQuien", "lblCuando", "lblComentarios", "lblEsperando"})
-        textos << caption("frmSeleccionarIdioma", n);
-    return textos;
-}
-
-QListWidget *lista()
-{
-    return ventana()->findChild<QListWidget *>(QStringLiteral("fleArchivosLNG"));
-}
-
-Casilla *casilla()
-{
-    return ventana()->findChild<Casilla *>(QStringLiteral("chkCargar"));
-}
-
-void elegir(const QString &archivo)
-{
-    const QList<QListWidgetItem *> items = lista()->findItems(archivo, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    lista()->setCurrentItem(items.first());
-}
-
-void pulsarCargar()
-{
-    emit ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma"))->Click();
-}
-
-QString guardado()
-{
-    return QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix"))
-        .value(QStringLiteral("Config/Idioma"), QStringLiteral("<nothing>"))
-        .toString();
-}
-
-} // namespace
+using namespace prueba;
 
 class TestSeleccionarIdioma : public QObject
 {
@@ -144,15 +25,10 @@ private slots:
     void sinArchivos();
     void listaYCabecera();
     void textosDeArchivoSinFormato();
-    void consejoSinFormato();
     void cargarGuardaOBorra_data();
     void cargarGuardaOBorra();
     void desmarcarBorraEnseguida();
     void archivoDesaparecido();
-    void idiomaAlInicio_data();
-    void idiomaAlInicio();
-    void cargaCompleta_data();
-    void cargaCompleta();
     void colaborar();
     void cerrarSoloOculta();
     void arrastrarPorElFondo();
@@ -261,35 +137,6 @@ void TestSeleccionarIdioma::textosDeArchivoSinFormato()
     }
 }
 
-// An element cell's tooltip keeps the name as it stands and shows it so.
-void TestSeleccionarIdioma::consejoSinFormato()
-{
-    const QByteArray marcado("<b>Hidr</b><img src=\"x.png\">");
-    escribir(QStringLiteral("ZXMarcado.lng"), cabecera("Marcado", "[ELEMENTS]\r\n1=" + marcado + "\r\n"));
-    prueba::iniciar<frmTabla>();
-    Etiqueta *celda = nullptr;
-    Ventana *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
-    for (Etiqueta *e : tabla->findChildren<Etiqueta *>(QStringLiteral("lbl")))
-        if (Tag(e) == QLatin1String("1"))
-            celda = e;
-    QVERIFY(celda);
-    tabla->show();
-    QVERIFY(QTest::qWaitForWindowExposed(tabla));
-    pulsarCargar();
-    QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
-
-    QHelpEvent ayuda(QEvent::ToolTip, QPoint(5, 5), celda->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(celda, &ayuda);
-    const QLabel *consejo = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
-            consejo = qobject_cast<QLabel *>(w);
-    QVERIFY(consejo);
-    QTextDocument mostrado;
-    mostrado.setHtml(consejo->text());
-    QCOMPARE(mostrado.toPlainText(), QString::fromLatin1(marcado));
-}
-
 void TestSeleccionarIdioma::cargarGuardaOBorra_data()
 {
     QTest::addColumn<bool>("marcada");
@@ -339,95 +186,6 @@ void TestSeleccionarIdioma::archivoDesaparecido()
     QCOMPARE(Textos[22], QStringLiteral("IMPRIMIR"));
     QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
     QCOMPARE(guardado(), QStringLiteral("ZXIdo.lng"));
-}
-
-void TestSeleccionarIdioma::idiomaAlInicio_data()
-{
-    QTest::addColumn<QString>("elegido");
-    QTest::addColumn<QString>("boton"); // text 24 on the language window's load button
-    const QString espanol = QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE");
-    QTest::newRow("the file") << "ZXPrueba.lng" << "PRUEBA";
-    QTest::newRow("built-in, though a file is named so") << "Interna" << espanol;
-    QTest::newRow("case differs on disk") << "zxprueba.lng" << espanol;
-    QTest::newRow("deleted since") << "ZXBorrado.lng" << espanol;
-    QTest::newRow("parent folder") << "../ZXFuera.lng" << espanol;
-    QTest::newRow("subfolder") << "sub/ZXPrueba.lng" << espanol;
-    QTest::newRow("binary file") << "ZXBinario.lng" << "";
-    QTest::newRow("empty file") << "ZXVacio.lng" << "";
-}
-
-// The stored choice decides the start's language; the start never changes it.
-void TestSeleccionarIdioma::idiomaAlInicio()
-{
-    QFETCH(QString, elegido);
-    QFETCH(QString, boton);
-    const QByteArray prueba = cabecera("Prueba", "[STRINGS]\r\n24=PRUEBA\r\n");
-    escribir(QStringLiteral("ZXPrueba.lng"), prueba);
-    escribir(QStringLiteral("Interna"), "[STRINGS]\r\n24=MAL\r\n");
-    escribir(QStringLiteral("../ZXFuera.lng"), "[STRINGS]\r\n24=MAL\r\n");
-    QVERIFY(QDir(prueba::carpetaIdiomas()).mkpath(QStringLiteral("sub")));
-    escribir(QStringLiteral("sub/ZXPrueba.lng"), "[STRINGS]\r\n24=MAL\r\n");
-    QByteArray binario;
-    for (int b = 255; b >= 0; --b)
-        binario.append(static_cast<char>(b));
-    escribir(QStringLiteral("ZXBinario.lng"), binario.repeated(64));
-    escribir(QStringLiteral("ZXVacio.lng"), QByteArray());
-    GuardarIdioma(elegido);
-
-    prueba::iniciar<frmTabla>();
-    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
-    QCOMPARE(caption("frmTabla", "lblNAt"), boton == QStringLiteral("PRUEBA") || boton.isEmpty()
-                                                 ? QString()
-                                                 : QString::fromUtf8("Nº Atómico"));
-    QCOMPARE(guardado(), elegido);
-}
-
-void TestSeleccionarIdioma::cargaCompleta_data()
-{
-    QTest::addColumn<QStringList>("archivos"); // loaded in turn from the language window
-    QTest::addColumn<QStringList>("textos");   // as textosVisibles() gives them
-    QTest::newRow("English") << QStringList{"ZXEnglish.lng"}
-                             << QStringList{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.",
-                                            "Sort by...", "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur",
-                                            "Actinium", "Sulfur"};
-    QTest::newRow("English, then Spanish")
-        << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
-        << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº Atómico|Ordenar por...|Nombre (1)|"
-                             "Masa Atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
-               .split(QLatin1Char('|'));
-}
-
-// A load of the files that ship changes every window: captions, the footnote
-// markers, the card's name, the cells' tooltips, and the selector's names,
-// which keep their order by Spanish name, their numbers and their selection.
-void TestSeleccionarIdioma::cargaCompleta()
-{
-    QFETCH(QStringList, archivos);
-    QFETCH(QStringList, textos);
-    copiarIncluido(QStringLiteral("ZXEnglish.lng"));
-    copiarIncluido(QString::fromUtf8("ZXEspañol.lng"));
-    frmTabla *f = prueba::iniciar<frmTabla>();
-    f->findChild<QAbstractButton *>(QStringLiteral("optNom"))->click();
-    QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(7); // Azufre, 16
-    emit cbo->activated(7);
-    const QList<int> orden = numeros(cbo);
-
-    for (const QString &archivo : archivos) {
-        elegir(archivo);
-        pulsarCargar();
-    }
-    QCOMPARE(textosVisibles(), textos);
-    QCOMPARE(guardado(), archivos.last());
-    QCOMPARE(caption("frmTabla", "lblNum"), QStringLiteral("16"));
-    QCOMPARE(numeros(cbo), orden);
-    QCOMPARE(cbo->currentIndex(), 7);
-    for (int i = 0; i < cbo->count(); ++i)
-        QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
-    const QMap<int, QString> consejos = consejosDeCeldas();
-    QCOMPARE(consejos.size(), 113);
-    for (auto c = consejos.cbegin(); c != consejos.cend(); ++c)
-        QCOMPARE(c.value(), NombresElementos[std::size_t(c.key())]);
 }
 
 // The message comes from the language, as plain text; its title from the version.
