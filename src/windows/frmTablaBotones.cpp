@@ -4,6 +4,7 @@
 #include "frmTabla.h"
 
 #include "Configuracion.h"
+#include "language/ConsejoTextoPlano.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -131,6 +132,7 @@ void frmTabla::crearEnlaces()
     for (const DisenoEtiqueta &d : enlaces) {
         Etiqueta *e = CrearEtiqueta(this, d);
         e->setToolTip(e->Caption().toUpper());
+        ConsejoComoTextoPlano(e);
     }
     Etiqueta *web = findChild<Etiqueta *>(QStringLiteral("lblIrAWeb"));
     Etiqueta *correo = findChild<Etiqueta *>(QStringLiteral("lblCorreo"));
