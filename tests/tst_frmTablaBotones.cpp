@@ -45,6 +45,7 @@ private slots:
     void botones();
     void parpadeo();
     void parpadeoEnTodasLasVentanas();
+    void parpadeoDentroDeOtro();
     void copiar_data();
     void copiar();
     void portapapeles();
@@ -151,6 +152,34 @@ void tst_frmTablaBotones::parpadeoEnTodasLasVentanas()
         QVERIFY(otra->isVisibleTo(graficas));
         QVERIFY(sinForma->isVisibleTo(&ajena));
     }
+}
+
+// A tick that runs while an earlier one lets events run sets every window;
+// the earlier one, going on afterwards, leaves them as it set them.
+void tst_frmTablaBotones::parpadeoDentroDeOtro()
+{
+    m_f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    auto *marco = new Forma(graficas, QStringLiteral("shpPrueba"), QRect(0, 0, 300, 300),
+                            Forma::Tipo::RectanguloRedondeado, QColor(255, 0, 0));
+    PonerTag(marco, QStringLiteral("H"));
+    QVERIFY(Ventana::Posicion(graficas) > Ventana::Posicion(m_f));
+    if (!m_f->Encendido())
+        m_f->Timer1_Timer();
+    bool dentro = false;
+    QMetaObject::invokeMethod(
+        m_f,
+        [&] {
+            dentro = true;
+            m_f->Timer1_Timer();
+        },
+        Qt::QueuedConnection);
+    m_f->Timer1_Timer(); // hides; the one inside shows again
+    QVERIFY(dentro);
+    QVERIFY(m_f->Encendido());
+    QVERIFY(marco->isVisibleTo(graficas));
+    for (Forma *f : marcos(m_f))
+        QVERIFY(f->isVisibleTo(m_f));
 }
 
 void tst_frmTablaBotones::copiar_data()

@@ -7,6 +7,8 @@
 #include "Entorno.h"
 #include "Iconos.h"
 
+#include "shell/Controles.h"
+#include "shell/Forma.h"
 #include "shell/Twips.h"
 #include "windows/frmTabla.h"
 
@@ -85,6 +87,55 @@ void pedirCierre(xcb_window_t ventana)
     xcb_flush(conexion());
 }
 
+// Whether the screen shows, inside the window's outline, what the window
+// paints: it lies where it was put and has painted itself there.
+bool comoSePinta(QWidget *ventana)
+{
+    const QImage propia = ventana->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage vista = pantalla(QRect(ventana->pos(), ventana->size()));
+    if (propia.size() != vista.size())
+        return false;
+    const QRegion forma = ventana->mask().isEmpty() ? QRegion(ventana->rect()) : ventana->mask();
+    for (const QRect &r : forma)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (propia.pixel(x, y) != vista.pixel(x, y))
+                    return false;
+    return true;
+}
+
+// Counts the presses and releases that reach a window, and notes where the
+// pointer was for the last move the window was told of.
+class Botones : public QObject
+{
+public:
+    explicit Botones(QWidget *ventana)
+        : m_ventana(ventana)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o != m_ventana)
+            return false;
+        if (e->type() == QEvent::MouseButtonPress)
+            ++pulsaciones;
+        else if (e->type() == QEvent::MouseButtonRelease)
+            ++sueltas;
+        else if (e->type() == QEvent::MouseMove)
+            ultimoMovimiento = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+        return false;
+    }
+
+    int pulsaciones = 0;
+    int sueltas = 0;
+    QPoint ultimoMovimiento{-1, -1};
+
+private:
+    QWidget *m_ventana;
+};
+
 // Samples, on a timer that runs inside whatever handler waits, what the
 // screen shows in frmTabla's copy circle, the blink state and the window's
 // place; and notes the presses and releases that reach the window.
@@ -149,6 +200,7 @@ private slots:
     void arrastre_data();
     void arrastre();
     void copiaConPunteroReal();
+    void copiaDuranteUnParpadeo();
     void barraDeTareas();
     void minimizarYRestaurar_data();
     void minimizarYRestaurar();
@@ -172,7 +224,7 @@ void tst_x11Ventanas::colocar(QPoint donde)
 {
     m_f->move(donde);
     QTRY_COMPARE(m_f->pos(), donde);
-    QTest::qWait(100); // let the window repaint where it now lies
+    QTRY_VERIFY(comoSePinta(m_f));
 }
 
 void tst_x11Ventanas::contorno_data()
@@ -234,21 +286,22 @@ void tst_x11Ventanas::arrastre()
     const QPoint inicio(200, 150);
     colocar(inicio);
     const QPoint agarre = Twips::APixeles(QPoint(300, 195));
+    Botones botones(m_f);
     xdotool(QStringLiteral("mousemove ") + punto(inicio + agarre) + QLatin1Char(' ') + pulsar);
     // The press reads where the pointer is when it is handled; a hand
     // never moves that fast after pressing.
-    QTest::qWait(200);
+    QTRY_COMPARE(botones.pulsaciones, static_cast<int>(pulsar.count(QLatin1String("mousedown"))));
     for (const QPoint destino : {QPoint(260, 170), QPoint(400, 300), QPoint(150, 420)}) {
         xdotool(QStringLiteral("mousemove ") + punto(destino));
         if (sigue) {
             QTRY_COMPARE(m_f->pos(), destino - agarre);
         } else {
-            QTest::qWait(200);
+            QTRY_COMPARE(botones.ultimoMovimiento, destino); // the window has had the move
             QCOMPARE(m_f->pos(), inicio);
         }
     }
     xdotool(soltar);
-    QTest::qWait(100);
+    QTRY_COMPARE(botones.sueltas, static_cast<int>(soltar.count(QLatin1String("mouseup"))));
 }
 
 // Two presses on the copy circle and a drag, all with the real pointer while
@@ -277,16 +330,94 @@ void tst_x11Ventanas::copiaConPunteroReal()
     const qint64 primera = registro.pulsaciones[0];
     const qint64 segunda = registro.pulsaciones[1];
     QVERIFY(registro.sueltas[0] < segunda); // released inside the first press's handler
+    // The paste picture shows before the second press and stays from then on
+    // until three seconds after it.
+    qint64 pegaDesde = -1;
+    for (const Registro::Muestra &m : registro.muestras)
+        if (m.ms > primera && m.pega) {
+            pegaDesde = m.ms;
+            break;
+        }
+    QVERIFY(pegaDesde != -1);
+    QVERIFY(pegaDesde < segunda);
+    // The blink state changes from one sample to the next while the
+    // confirmations run, the second one, nested in the first, included.
     bool cambios = false;
-    for (const Registro::Muestra &m : registro.muestras) {
-        if (m.ms > primera + 100 && m.ms < segunda + 2900)
+    bool cambiosTrasSegunda = false;
+    for (qsizetype i = 0; i < registro.muestras.size(); ++i) {
+        const Registro::Muestra &m = registro.muestras[i];
+        if (m.ms >= pegaDesde && m.ms < segunda + 2900)
             QVERIFY2(m.pega, qPrintable(QString::number(m.ms)));
-        if (m.ms > primera && m.ms < segunda + 3000 && m.encendido != registro.muestras.first().encendido)
+        if (i == 0 || m.ms >= segunda + 3000 || m.encendido == registro.muestras[i - 1].encendido)
+            continue;
+        if (registro.muestras[i - 1].ms > primera)
             cambios = true;
+        if (registro.muestras[i - 1].ms > segunda)
+            cambiosTrasSegunda = true;
     }
     QVERIFY(cambios);
+    QVERIFY(cambiosTrasSegunda);
     QCOMPARE(m_f->pos(), inicio + QPoint(30, 40));
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(121, 145));
+}
+
+namespace {
+
+// Presses the real pointer's left button the first time one of the main
+// window's blinking frames is shown or hidden, that is, while a tick of the
+// blink timer runs; the press is then waiting when the tick lets events run.
+class PulsarEnUnParpadeo : public QObject
+{
+public:
+    explicit PulsarEnUnParpadeo(frmTabla *f)
+    {
+        for (Forma *forma : f->findChildren<Forma *>())
+            if (Tag(forma) == QLatin1String("H"))
+                forma->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (!pulsado && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+            pulsado = true;
+            xdotool(QStringLiteral("click 1"));
+            // A round trip: the press, sent before the reply, is read by now.
+            free(xcb_get_input_focus_reply(conexion(), xcb_get_input_focus(conexion()), nullptr));
+        }
+        return false;
+    }
+
+    bool pulsado = false;
+};
+
+} // namespace
+
+// A press on the copy circle that is waiting while a blink tick lets events
+// run: the blink timer keeps ticking through the confirmation it starts.
+void tst_x11Ventanas::copiaDuranteUnParpadeo()
+{
+    const QPoint inicio(150, 150);
+    colocar(inicio);
+    xdotool(QStringLiteral("mousemove ") + punto(inicio + Twips::APixeles(QPoint(3450, 2055))));
+    Registro registro(m_f);
+    PulsarEnUnParpadeo pulsador(m_f);
+    QTRY_VERIFY_WITH_TIMEOUT(pulsador.pulsado && registro.pulsaciones.size() == 1 && registro.sueltas.size() == 1 &&
+                                 !registro.muestras.isEmpty() && registro.muestras.last().copia,
+                             15000);
+    const qint64 pulsacion = registro.pulsaciones[0];
+    int cambios = 0;
+    int pegando = 0;
+    for (qsizetype i = 1; i < registro.muestras.size(); ++i) {
+        const Registro::Muestra &antes = registro.muestras[i - 1];
+        const Registro::Muestra &m = registro.muestras[i];
+        if (antes.ms > pulsacion && m.pega && antes.pega) {
+            ++pegando;
+            if (m.encendido != antes.encendido)
+                ++cambios;
+        }
+    }
+    QVERIFY(pegando > 0);
+    QVERIFY2(cambios >= 2, qPrintable(QString::number(cambios)));
 }
 
 namespace {
@@ -310,6 +441,7 @@ struct Programa
 
     bool iniciar();
     QString salida(const QStringList &ordenes);
+    qsizetype ventanasVisibles();
 };
 
 QString Programa::salida(const QStringList &ordenes)
@@ -318,6 +450,14 @@ QString Programa::salida(const QStringList &ordenes)
     xdo.start(QStringLiteral("xdotool"), ordenes);
     xdo.waitForFinished(15000);
     return QString::fromLatin1(xdo.readAllStandardOutput());
+}
+
+qsizetype Programa::ventanasVisibles()
+{
+    return salida({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                   QString::number(proceso.processId())})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .size();
 }
 
 bool Programa::iniciar()
@@ -332,7 +472,6 @@ bool Programa::iniciar()
                  QStringLiteral("--pid"), QString::number(proceso.processId())})
              .section(QLatin1Char('\n'), 0, 0)
              .toUInt();
-    QTest::qWait(500); // placed and painted
     const QString geometria =
         salida({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(id)});
     for (const QString &linea : geometria.split(QLatin1Char('\n'))) {
@@ -341,7 +480,14 @@ bool Programa::iniciar()
         if (linea.startsWith(QLatin1String("Y=")))
             esquina.setY(linea.mid(2).toInt());
     }
-    return id != 0 && esquina != QPoint(-1, -1);
+    if (id == 0 || esquina == QPoint(-1, -1))
+        return false;
+    // Painted: the name of hydrogen shows on red on its card.
+    return QTest::qWaitFor(
+        [this] {
+            return pantalla(QRect(esquina + QPoint(88 + 4, 8 + 26), QSize(1, 1))).pixel(0, 0) == qRgb(255, 0, 0);
+        },
+        15000);
 }
 
 } // namespace
@@ -404,12 +550,12 @@ void tst_x11Ventanas::programa()
     Programa zendrix;
     QVERIFY(zendrix.iniciar());
     const QPoint esquina = zendrix.esquina;
-    const QImage tarjeta = pantalla(QRect(esquina + Twips::APixeles(QPoint(1320, 120)), QSize(121, 145)));
+    const QRect tarjeta(esquina + Twips::APixeles(QPoint(1320, 120)), QSize(121, 145));
     QElapsedTimer reloj;
     reloj.start();
     xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(3450, 2055))) +
             QStringLiteral(" click 1"));
-    QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), tarjeta);
+    QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pantalla(tarjeta));
     xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(6300, 250))) +
             QStringLiteral(" click 1"));
     const qint64 cierre = reloj.elapsed();
@@ -430,7 +576,7 @@ void tst_x11Ventanas::cerrarPorElSistema()
     QVERIFY(zendrix.iniciar());
     xdotool(QStringLiteral("mousemove ") + punto(zendrix.esquina + Twips::APixeles(QPoint(700, 2400))) +
             QStringLiteral(" click 1"));
-    QTest::qWait(500); // the table window shows
+    QTRY_VERIFY(zendrix.ventanasVisibles() >= 2); // the table window shows
     pedirCierre(zendrix.id);
     QVERIFY(zendrix.proceso.waitForFinished(5000));
     QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);

@@ -153,6 +153,10 @@ void AvisarCopiado(Ventana *ventana)
 
 void MostrarMarcos(bool visibles)
 {
+    // A later call made while events run here has set every window already;
+    // this one stops rather than undo it for the windows it has not reached.
+    static unsigned ultima = 0;
+    const unsigned esta = ++ultima;
     const QList<Ventana *> cargadas = Ventana::Cargadas();
     for (int p = 0; p < cargadas.size() && p < static_cast<int>(VentanasConForma.size()); ++p) {
         if (!VentanasConForma[static_cast<std::size_t>(p)])
@@ -161,5 +165,7 @@ void MostrarMarcos(bool visibles)
             if (control->objectName().startsWith(QLatin1String("shp")) && Tag(control) == QLatin1String("H"))
                 control->setVisible(visibles);
         QCoreApplication::processEvents();
+        if (esta != ultima)
+            return;
     }
 }

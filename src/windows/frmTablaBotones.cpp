@@ -154,7 +154,11 @@ void frmTabla::crearParpadeo()
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(700);
-    connect(m_timer1, &QTimer::timeout, this, &frmTabla::Timer1_Timer);
+    // A tick lets events run, and a press handled then may start something
+    // long, such as a copy with its three-second confirmation. A timer does
+    // not fire again while its own timeout is being handled, so the tick runs
+    // from the event queue instead and the timer keeps firing meanwhile.
+    connect(m_timer1, &QTimer::timeout, this, &frmTabla::Timer1_Timer, Qt::QueuedConnection);
 }
 
 void frmTabla::crearCerrarYMinimizar()
