@@ -42,8 +42,8 @@ revisar() {
   comprobar "name of hydrogen on red" $((X + 88 + 4)) $((Y + 8 + 26)) 255,0,0
   comprobar "window background" $((X + 100)) $((Y + 265)) 0,0,0
 }
-# A loaded machine may paint late: look again for a few seconds before failing.
-for intento in $(seq 10); do
+# A loaded machine may paint late: look again, for up to 20 seconds, before failing.
+for intento in $(seq 40); do
   sleep 0.5
   import -window root "$salida" || { echo "FAIL: no screenshot"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$ventana")"
