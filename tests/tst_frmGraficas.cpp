@@ -210,14 +210,16 @@ void TestFrmGraficas::copia_data()
 }
 
 // A press inside the copy circle's square puts scale and graph on the
-// clipboard, 506 x 271 pixels, whatever the button.
+// clipboard, 506 x 271 pixels, whatever the button; a left press drags too.
 void TestFrmGraficas::copia()
 {
     QFETCH(QPoint, twips);
     QFETCH(int, boton);
     QFETCH(bool, copia);
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    DesplazamientoX = -1;
     pulsar(g, Twips::APixeles(twips), Qt::MouseButton(boton));
+    QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton); // a left press also starts a drag
     const QImage imagen = QGuiApplication::clipboard()->image();
     QCOMPARE(!imagen.isNull(), copia);
     if (!copia)
