@@ -18,14 +18,7 @@ CajaImagen::CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips
 
 void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    {
-        QPainter p(&m_lienzo.Imagen());
-        dibujo(p);
-    }
-    if (zona.isEmpty())
-        update();
-    else
-        update(zona);
+    m_lienzo.Dibujar(this, dibujo, zona);
 }
 
 void CajaImagen::PonerFondo(const QColor &fondo)

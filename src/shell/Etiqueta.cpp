@@ -56,6 +56,8 @@ void Etiqueta::ajustarATexto()
 
 void Etiqueta::PonerFondo(const QColor &fondo)
 {
+    if (fondo == m_fondo && autoFillBackground() == fondo.isValid())
+        return;
     m_fondo = fondo;
     if (fondo.isValid()) {
         QPalette p = palette();
@@ -67,6 +69,8 @@ void Etiqueta::PonerFondo(const QColor &fondo)
 
 void Etiqueta::PonerLetra(const QColor &letra)
 {
+    if (letra == m_letra && m_letra.isValid())
+        return;
     m_letra = letra;
     PonerColorLetra(this, letra);
 }

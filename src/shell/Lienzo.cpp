@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 Lienzo::Lienzo(const QColor &fondo)
     : m_fondo(fondo)
@@ -36,4 +37,16 @@ void Lienzo::PonerFondo(const QColor &fondo)
 void Lienzo::PintarEn(QPainter &p, const QRect &zona) const
 {
     p.drawImage(zona, m_imagen, zona);
+}
+
+void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+{
+    {
+        QPainter p(&m_imagen);
+        dibujo(p);
+    }
+    if (zona.isEmpty())
+        dueno->update();
+    else
+        dueno->update(zona);
 }

@@ -3,9 +3,12 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
+
 class QPainter;
 class QRect;
 class QSize;
+class QWidget;
 
 // The persistent drawing surface of a window or picture box: one image that
 // keeps what is drawn on it, reallocated only when its owner changes size.
@@ -23,6 +26,9 @@ public:
     const QImage &Imagen() const { return m_imagen; }
 
     void PintarEn(QPainter &p, const QRect &zona) const;
+    // Draws on the kept image and has its owner repaint the part that changed
+    // (all of it when zona is empty).
+    void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona);
 
 private:
     QColor m_fondo;

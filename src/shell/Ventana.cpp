@@ -37,14 +37,7 @@ Ventana::~Ventana()
 
 void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    {
-        QPainter p(&m_lienzo.Imagen());
-        dibujo(p);
-    }
-    if (zona.isEmpty())
-        update();
-    else
-        update(zona);
+    m_lienzo.Dibujar(this, dibujo, zona);
 }
 
 const QList<Ventana *> &Ventana::Cargadas()
