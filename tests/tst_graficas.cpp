@@ -180,18 +180,21 @@ void TestGraficas::extremos_data()
     QTest::addColumn<int>("propiedad");
     QTest::addColumn<int>("criterio");
     QTest::addColumn<QStringList>("captions"); // frame, minimum, maximum
-    QTest::newRow("density by number") << 0 << int(PorNumero)
-                                       << QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071",
-                                                      "Máximo: Osmio-> 22,6"};
-    QTest::newRow("weight by group, maximum last")
-        << 1 << int(PorGrupo)
-        << QStringList{"Valores absolutos (u)", "Mínimo: Hidrógeno-> 1,0079", "Máximo: Ununquadio-> 289"};
-    QTest::newRow("boiling by number, unlifted values")
-        << 2 << int(PorNumero)
-        << QStringList{"Valores absolutos (ºC)", "Mínimo: Helio-> -268,9", "Máximo: Volframio-> 5930"};
-    QTest::newRow("melting by group") << 3 << int(PorGrupo)
-                                      << QStringList{"Valores absolutos (ºC)", "Mínimo: Helio-> -269,7",
-                                                     "Máximo: Carbono-> 3727"};
+    QTest::addColumn<QPoint>("posiciones");    // of the minimum and the maximum
+
+    const QStringList densidad{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"};
+    const QStringList peso{"Valores absolutos (u)", "Mínimo: Hidrógeno-> 1,0079", "Máximo: Ununquadio-> 289"};
+    const QStringList ebullicion{"Valores absolutos (ºC)", "Mínimo: Helio-> -268,9", "Máximo: Volframio-> 5930"};
+    const QStringList fusion{"Valores absolutos (ºC)", "Mínimo: Helio-> -269,7", "Máximo: Carbono-> 3727"};
+    const int n = PorNumero, g = PorGrupo;
+    QTest::newRow("density by number") << 0 << n << densidad << QPoint(1, 76);
+    QTest::newRow("density by group") << 0 << g << densidad << QPoint(1, 36);
+    QTest::newRow("weight by number, maximum last") << 1 << n << peso << QPoint(1, 113);
+    QTest::newRow("weight by group") << 1 << g << peso << QPoint(1, 64);
+    QTest::newRow("boiling by number, unlifted values") << 2 << n << ebullicion << QPoint(2, 74);
+    QTest::newRow("boiling by group") << 2 << g << ebullicion << QPoint(80, 28);
+    QTest::newRow("melting by number") << 3 << n << fusion << QPoint(2, 6);
+    QTest::newRow("melting by group") << 3 << g << fusion << QPoint(80, 59);
 }
 
 void TestGraficas::extremos()
@@ -199,8 +202,10 @@ void TestGraficas::extremos()
     QFETCH(int, propiedad);
     QFETCH(int, criterio);
     QFETCH(QStringList, captions);
+    QFETCH(QPoint, posiciones);
     calcular(propiedad, criterio);
     CalcularAlturas(propiedad);
+    QCOMPARE(QPoint(PosicionMinimo(), PosicionMaximo()), posiciones);
     const TextosExtremos t = ComponerExtremos([&](int k) { return nombreEn(criterio, k); });
     QCOMPARE((QStringList{t.marco, t.minimo, t.maximo}), captions);
 }
