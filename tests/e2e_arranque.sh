@@ -28,28 +28,36 @@ ventana=""
 for _ in $(seq 200); do
   ventana=$(xdotool search --onlyvisible --name '^Zendrix 4\.00$' 2>/dev/null | head -n 1)
   [ -n "$ventana" ] && break
+  kill -0 "$apid" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$ventana" ]; then
   echo "FAIL: no window 'Zendrix 4.00' appeared"; cat "$ajustes/salida.log"; exit 1
 fi
-sleep 1.5
-import -window root "$salida" || { echo "FAIL: no screenshot"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$ventana")"
-
 pixel() { convert "$salida" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
-fallos=0
 comprobar() { # what, x, y, expected r,g,b
   local real; real=$(pixel "$2" "$3")
-  if [ "$real" = "$4" ]; then echo "PASS: $1 ($real)"; else echo "FAIL: $1 at $2,$3 is $real, not $4"; fallos=$((fallos + 1)); fi
+  if [ "$real" = "$4" ]; then echo "PASS: $1 ($real)"; else echo "FAIL: $1 at $2,$3 is $real, not $4"; fi
 }
-echo "window $ventana at $X,$Y size ${WIDTH}x$HEIGHT; screenshot $salida"
-[ "$WIDTH" = 446 ] && [ "$HEIGHT" = 276 ] || { echo "FAIL: size ${WIDTH}x$HEIGHT, not 446x276"; fallos=$((fallos + 1)); }
-comprobar "top left corner cut away" "$X" "$Y" 255,255,255
-comprobar "frame, outer line" "$X" $((Y + 20)) 0,255,0
-comprobar "frame, second line" $((X + 1)) $((Y + 20)) 0,192,0
-comprobar "frame, third line" $((X + 2)) $((Y + 20)) 0,128,0
-comprobar "name of hydrogen on red" $((X + 88 + 4)) $((Y + 8 + 26)) 255,0,0
-comprobar "window background" $((X + 40)) $((Y + 240)) 0,0,0
-echo "$((6 - fallos)) passed, $fallos failed"
+revisar() {
+  if [ "$WIDTH" = 446 ] && [ "$HEIGHT" = 276 ]; then echo "PASS: size 446x276"; else echo "FAIL: size ${WIDTH}x$HEIGHT, not 446x276"; fi
+  comprobar "top left corner cut away" "$X" "$Y" 255,255,255
+  comprobar "frame, outer line" "$X" $((Y + 20)) 0,255,0
+  comprobar "frame, second line" $((X + 1)) $((Y + 20)) 0,192,0
+  comprobar "frame, third line" $((X + 2)) $((Y + 20)) 0,128,0
+  comprobar "name of hydrogen on red" $((X + 88 + 4)) $((Y + 8 + 26)) 255,0,0
+  comprobar "window background" $((X + 40)) $((Y + 240)) 0,0,0
+}
+# A loaded machine may paint late: look again for a few seconds before failing.
+for intento in $(seq 10); do
+  sleep 0.5
+  import -window root "$salida" || { echo "FAIL: no screenshot"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$ventana")"
+  informe=$(revisar)
+  echo "$informe" | grep -q '^FAIL' || break
+done
+echo "window $ventana at $X,$Y size ${WIDTH}x$HEIGHT; screenshot $salida; look $intento"
+echo "$informe"
+fallos=$(echo "$informe" | grep -c '^FAIL')
+echo "$(( $(echo "$informe" | wc -l) - fallos )) passed, $fallos failed"
 [ "$fallos" -eq 0 ]

@@ -1,6 +1,7 @@
 #include "modIdioma.h"
 
 #include "ArchivoIdioma.h"
+#include "ConsejoTextoPlano.h"
 #include "Catalogo.h"
 #include "catalogue/TarjetaElemento.h"
 #include "modIdiomaEspañol.h"
@@ -50,8 +51,10 @@ void traducirControl(QWidget *control)
         else if (auto *lista = qobject_cast<QComboBox *>(control))
             RenombrarLista(lista);
     } else if (celda) {
-        if (const int n = numeroDeTag(control, UltimoElemento))
+        if (const int n = numeroDeTag(control, UltimoElemento)) {
             control->setToolTip(NombresElementos[static_cast<std::size_t>(n)]);
+            ConsejoComoTextoPlano(control);
+        }
     }
 }
 

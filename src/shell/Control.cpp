@@ -88,7 +88,6 @@ void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fondo);
-    p.setColor(QPalette::Base, fondo);
     p.setColor(QPalette::Button, fondo);
     w->setPalette(p);
     w->setAutoFillBackground(true);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "DisenoTabla2.h"
+#include "catalogue/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
-// The periodic table window: element cells coloured by kind and state.
+#include <QString>
+
+#include <array>
+
+// The periodic table window: 113 element cells coloured by kind (background)
+// and state (letter colour). Moving over a cell shows its element in the data
+// box; a click locks the box on it until the same cell is clicked again. A
+// click on any group header switches Roman names and numbers; the filter
+// options show the cells of one state. It never unloads: closing hides it.
 class frmTabla2 final : public Ventana
 {
     Q_OBJECT
@@ -11,4 +21,28 @@ public:
     frmTabla2();
 
     void Cargar() override;
+    const TarjetaElemento *Tarjeta() const override { return &m_tarjeta; }
+
+    // The cell lbl(n), nullptr for 113 and numbers outside 1 to 114.
+    Etiqueta *lbl(int numero) const;
+    // The code of the selected filter option, which the table printout takes.
+    FiltroTabla FiltroSeleccionado() const;
+    const std::array<QString, NumeroGrupos> &GruposRomanos() const { return m_gruposRomanos; }
+
+    void lbl_MouseMove(int numero);
+    void lbl_Click(int numero);
+    void lblGrupo_Click();
+    void opt_Click(const DisenoFiltro &filtro);
+
+private:
+    void conectar();
+    bool bloqueadoEn(int numero) const;
+    void ponerInfo(int texto);
+    void ponerNumerosDeGrupo();
+    void ponerGruposRomanos();
+    static bool pasaFiltro(const DisenoFiltro &filtro, const Etiqueta *celda);
+
+    ControlesTabla2 m_c;
+    TarjetaElemento m_tarjeta;
+    std::array<QString, NumeroGrupos> m_gruposRomanos;
 };

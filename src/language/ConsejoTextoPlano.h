@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Makes a control show its tooltip as the text stands: a tooltip taken from
+// a language file brings no markup, picture or link with it. The tooltip
+// itself (toolTip()) keeps the text unchanged, so readers can compare it.
+// Calling it again on the same control changes nothing.
+void ConsejoComoTextoPlano(QWidget *control);

@@ -1,0 +1,422 @@
+// The language file reader: the profile syntax, Windows-1252 text, the cut
+// lengths, filling the catalogue, bad files, bare names only, listing the
+// language files, and the two files that ship with the program.
+
+#include "language/Ajustes.h"
+#include "language/ArchivoIdioma.h"
+#include "language/Catalogo.h"
+#include "language/Perfil.h"
+#include "language/modIdiomaEspañol.h"
+
+#include "Configuracion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+void escribir(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(ruta));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void llenarCatalogo(const QString &texto)
+{
+    NombresElementos.fill(texto);
+    Textos.fill(texto);
+    Mensajes.fill(texto);
+    TextoColaborar = texto;
+}
+
+// Every entry of the catalogue other than the ones named, which hold what is given.
+void compararCatalogoVacio(const QHash<int, QString> &textos = {})
+{
+    for (int n = 1; n <= UltimoElemento; ++n)
+        QVERIFY2(NombresElementos[std::size_t(n)].isEmpty(), qPrintable(QString::number(n)));
+    for (int n = 1; n <= UltimoTexto; ++n)
+        QCOMPARE(Textos[std::size_t(n)], textos.value(n));
+    for (int n = 1; n <= UltimoMensaje; ++n)
+        QVERIFY(Mensajes[std::size_t(n)].isEmpty());
+    QVERIFY(TextoColaborar.isEmpty());
+}
+
+} // namespace
+
+class TestArchivoIdioma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void leerClave_data();
+    void leerClave();
+    void desdeAnsi_data();
+    void desdeAnsi();
+    void desdeAnsiComoElSistema();
+    void leerIdiomaAsignaTodo();
+    void todoAntesDeLaPrimeraSeccion();
+    void archivosDefectuosos_data();
+    void archivosDefectuosos();
+    void archivoIlegible();
+    void archivoDesaparecido();
+    void soloNombresDeLaCarpeta_data();
+    void soloNombresDeLaCarpeta();
+    void nombreExacto_data();
+    void nombreExacto();
+    void rutaArchivo_data();
+    void rutaArchivo();
+    void listaDeArchivos();
+    void espanolIncluidoEsElInterno();
+    void inglesIncluidoCompleto();
+
+private:
+    QString carpeta() const { return m_dir.filePath(QStringLiteral("programa")); }
+    QString enCarpeta(const QString &nombre) const { return QDir(carpeta()).filePath(nombre); }
+    void copiarIncluido(const QString &nombre);
+
+    QTemporaryDir m_dir;
+};
+
+void TestArchivoIdioma::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("ajustes")));
+}
+
+void TestArchivoIdioma::init()
+{
+    QDir(carpeta()).removeRecursively();
+    QVERIFY(QDir().mkpath(carpeta()));
+    PonerCarpetaPrograma(carpeta());
+    llenarCatalogo(QStringLiteral("viejo"));
+}
+
+void TestArchivoIdioma::copiarIncluido(const QString &nombre)
+{
+    const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
+    QVERIFY2(QFile::copy(origen, enCarpeta(nombre)), qPrintable(origen));
+}
+
+void TestArchivoIdioma::leerClave_data()
+{
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::addColumn<QString>("seccion");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("esperado"); // "pd" is the default passed in
+
+    const QByteArray x300(300, 'x');
+    const QByteArray x1200(1200, 'x');
+    const QString x254(254, u'x');
+    const QString x999(999, u'x');
+
+    QTest::newRow("double quotes") << QByteArray("[S]\r\nk=\"  hola  \"\r\n") << "S" << "k" << "  hola  ";
+    QTest::newRow("single quotes") << QByteArray("[S]\nk='hola'\n") << "S" << "k" << "hola";
+    QTest::newRow("quotes inside only") << QByteArray("[S]\nk=Punto\"0\"\n") << "S" << "k" << "Punto\"0\"";
+    QTest::newRow("unmatched quotes") << QByteArray("[S]\nk=\"hola'\n") << "S" << "k" << "\"hola'";
+    QTest::newRow("one quote alone") << QByteArray("[S]\nk=\"\n") << "S" << "k" << "\"";
+    QTest::newRow("one pair removed") << QByteArray("[S]\nk=\"\"x\"\"\n") << "S" << "k" << "\"x\"";
+    QTest::newRow("empty quotes") << QByteArray("[S]\nk=\"\"\n") << "S" << "k" << "pd";
+    QTest::newRow("blanks around") << QByteArray("[S]\nk = \t hola mundo \t \n") << "S" << "k" << "hola mundo";
+    QTest::newRow("blanks in names") << QByteArray("  [ S ]  \n   k   =v\n") << "S" << "k" << "v";
+    QTest::newRow("section in small letters") << QByteArray("[strings]\n1=a\n") << "STRINGS" << "1" << "a";
+    QTest::newRow("key in capitals") << QByteArray("[LANGUAGE]\nLANGUAGENAME=x\n") << "LANGUAGE"
+                                     << "LanguageName" << "x";
+    QTest::newRow("01 is not 1") << QByteArray("[STRINGS]\n01=a\n") << "STRINGS" << "1" << "pd";
+    QTest::newRow("before the first section") << QByteArray("1=fuera\n[STRINGS]\n2=b\n") << "STRINGS" << "1"
+                                              << "pd";
+    QTest::newRow("key of another section") << QByteArray("[A]\n1=a\n[B]\n2=b\n") << "B" << "1" << "pd";
+    QTest::newRow("no such section") << QByteArray("[A]\n1=a\n") << "B" << "1" << "pd";
+    QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << "S" << "k" << "pd";
+    QTest::newRow("blank value") << QByteArray("[S]\nk=   \n") << "S" << "k" << "pd";
+    QTest::newRow("CRLF") << QByteArray("[S]\r\nk=v\r\nj=w\r\n") << "S" << "j" << "w";
+    QTest::newRow("LF") << QByteArray("[S]\nk=v\nj=w\n") << "S" << "j" << "w";
+    QTest::newRow("CR alone") << QByteArray("[S]\rk=v\rj=w") << "S" << "j" << "w";
+    QTest::newRow("last line without an end") << QByteArray("[S]\nk=v") << "S" << "k" << "v";
+    QTest::newRow("equals sign in the value") << QByteArray("[S]\nk=a=b\n") << "S" << "k" << "a=b";
+    QTest::newRow("repeated key keeps the first") << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "1";
+    QTest::newRow("0x80 to 0x9F") << QByteArray("[S]\nk=\x80\x8A\x9F\x81\n") << "S" << "k"
+                                  << QStringLiteral("\u20AC\u0160\u0178\u0081");
+    QTest::newRow("accented letters") << QByteArray("[S]\nk=Espa\xF1ol \xBA\n") << "S" << "k"
+                                      << QStringLiteral("Español º");
+    QTest::newRow("NUL ends the line") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S" << "k" << "ab";
+    QTest::newRow("line after a NUL") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S" << "j" << "w";
+    QTest::newRow("300 cut to 254") << "[STRINGS]\n5=" + x300 + "\n" << "STRINGS" << "5" << x254;
+    QTest::newRow("254 kept") << "[STRINGS]\n5=" + x300.left(254) + "\n" << "STRINGS" << "5" << x254;
+    QTest::newRow("quotes go before the cut") << "[S]\nk=\"" + x300 + "\"\n" << "S" << "k" << x254;
+    QTest::newRow("Collaborate 1200 cut to 999") << "[LANGUAGE]\nCollaborate=" + x1200 + "\n" << "LANGUAGE"
+                                                 << "Collaborate" << x999;
+    QTest::newRow("Collaborate in capitals in the file") << "[LANGUAGE]\nCOLLABORATE=" + x1200 + "\n"
+                                                         << "LANGUAGE" << "Collaborate" << x999;
+    QTest::newRow("collaborate asked in small letters") << "[LANGUAGE]\nCollaborate=" + x1200 + "\n"
+                                                        << "LANGUAGE" << "collaborate" << x254;
+}
+
+void TestArchivoIdioma::leerClave()
+{
+    QFETCH(QByteArray, archivo);
+    QFETCH(QString, seccion);
+    QFETCH(QString, clave);
+    QFETCH(QString, esperado);
+    escribir(enCarpeta(QStringLiteral("ZXPrueba.lng")), archivo);
+    QCOMPARE(LeerClave(enCarpeta(QStringLiteral("ZXPrueba.lng")), seccion, clave, QStringLiteral("pd")), esperado);
+}
+
+void TestArchivoIdioma::desdeAnsi_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("unicode");
+    QTest::newRow("ASCII") << 0x41 << 0x41;
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("unassigned 0x81") << 0x81 << 0x81;
+    QTest::newRow("OE") << 0x8C << 0x152;
+    QTest::newRow("unassigned 0x90") << 0x90 << 0x90;
+    QTest::newRow("left double quote") << 0x93 << 0x201C;
+    QTest::newRow("trade mark") << 0x99 << 0x2122;
+    QTest::newRow("Y diaeresis") << 0x9F << 0x178;
+    QTest::newRow("no-break space") << 0xA0 << 0xA0;
+    QTest::newRow("ordinal") << 0xBA << 0xBA;
+    QTest::newRow("n tilde") << 0xF1 << 0xF1;
+    QTest::newRow("y diaeresis") << 0xFF << 0xFF;
+}
+
+void TestArchivoIdioma::desdeAnsi()
+{
+    QFETCH(int, byte);
+    QFETCH(int, unicode);
+    const char c = static_cast<char>(byte);
+    QCOMPARE(DesdeAnsi(QByteArrayView(&c, 1)), QString(QChar(unicode)));
+}
+
+// Where Qt can decode the code page itself, both agree on all 256 bytes.
+void TestArchivoIdioma::desdeAnsiComoElSistema()
+{
+    QStringDecoder sistema("windows-1252");
+    if (!sistema.isValid())
+        QSKIP("this Qt has no Windows-1252 decoder");
+    QByteArray todos(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        todos[b] = static_cast<char>(b);
+    QCOMPARE(DesdeAnsi(todos), QString(sistema.decode(todos)));
+}
+
+void TestArchivoIdioma::leerIdiomaAsignaTodo()
+{
+    escribir(enCarpeta(QStringLiteral("ZXParcial.lng")),
+             "[ELEMENTS]\r\n1=Hydrogen\r\n114=Ununquadium\r\n[STRINGS]\r\n22=PRINT\r\n178=Brown\r\n"
+             "[MESSAGES]\r\n8=m\r\n[LANGUAGE]\r\nCollaborate=c\r\n");
+    LeerIdioma(enCarpeta(QStringLiteral("ZXParcial.lng")));
+    QCOMPARE(NombresElementos[1], QStringLiteral("Hydrogen"));
+    QCOMPARE(NombresElementos[114], QStringLiteral("Ununquadium"));
+    QCOMPARE(Textos[22], QStringLiteral("PRINT"));
+    QCOMPARE(Textos[178], QStringLiteral("Brown"));
+    QCOMPARE(Mensajes[8], QStringLiteral("m"));
+    QCOMPARE(TextoColaborar, QStringLiteral("c"));
+    // What the file lacks is empty, not what the catalogue held before.
+    for (const int n : {2, 113})
+        QCOMPARE(NombresElementos[std::size_t(n)], QString());
+    for (const int n : {1, 21, 23, 177})
+        QCOMPARE(Textos[std::size_t(n)], QString());
+    QCOMPARE(Mensajes[1], QString());
+}
+
+void TestArchivoIdioma::todoAntesDeLaPrimeraSeccion()
+{
+    escribir(enCarpeta(QStringLiteral("ZXFuera.lng")), "1=Hydrogen\n22=PRINT\nCollaborate=c\n");
+    LeerIdioma(enCarpeta(QStringLiteral("ZXFuera.lng")));
+    compararCatalogoVacio();
+}
+
+void TestArchivoIdioma::archivosDefectuosos_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("texto1");
+    QTest::addColumn<QString>("texto2");
+
+    QByteArray binario;
+    for (int vuelta = 0; vuelta < 16; ++vuelta)
+        for (int b = 0; b < 256; ++b)
+            binario.append(static_cast<char>(b));
+    const QByteArray diezMegas(10 * 1024 * 1024, 'x');
+
+    QTest::newRow("empty") << QByteArray() << QString() << QString();
+    QTest::newRow("binary") << binario << QString() << QString();
+    QTest::newRow("one 10 MB line") << "[STRINGS]\r\n1=" + diezMegas << QString(254, u'x') << QString();
+    QTest::newRow("one 10 MB line, no section") << diezMegas << QString() << QString();
+    QTest::newRow("NUL bytes") << QByteArrayLiteral("[STRINGS]\n\0\0\0\n1=a\0b\n\0\n2=c\n") << "a" << "c";
+}
+
+// A file that exists loads whatever it holds: what it cannot provide is empty.
+void TestArchivoIdioma::archivosDefectuosos()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, texto1);
+    QFETCH(QString, texto2);
+    GuardarIdioma(QStringLiteral("ZXMalo.lng"));
+    escribir(enCarpeta(QStringLiteral("ZXMalo.lng")), contenido);
+
+    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXMalo.lng")));
+    compararCatalogoVacio({{1, texto1}, {2, texto2}});
+    QCOMPARE(LeerIdiomaGuardado(), QStringLiteral("ZXMalo.lng"));
+}
+
+void TestArchivoIdioma::archivoIlegible()
+{
+    const QString ruta = enCarpeta(QStringLiteral("ZXIlegible.lng"));
+    escribir(ruta, "[STRINGS]\n1=a\n");
+    QVERIFY(QFile::setPermissions(ruta, QFileDevice::Permissions()));
+    if (QFile f(ruta); f.open(QIODevice::ReadOnly))
+        QSKIP("this user reads files whatever their permissions");
+    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXIlegible.lng")));
+    compararCatalogoVacio();
+    QCOMPARE(LeerCabecera(QStringLiteral("ZXIlegible.lng")).idioma, QString());
+}
+
+// Listed, then gone: not loaded, the catalogue keeps what it held.
+void TestArchivoIdioma::archivoDesaparecido()
+{
+    escribir(enCarpeta(QStringLiteral("ZXIdo.lng")), "[STRINGS]\n1=a\n");
+    QCOMPARE(ArchivosIdioma(), QStringList{QStringLiteral("ZXIdo.lng")});
+    QVERIFY(QFile::remove(enCarpeta(QStringLiteral("ZXIdo.lng"))));
+    QVERIFY(!CargarArchivoIdioma(QStringLiteral("ZXIdo.lng")));
+    QCOMPARE(Textos[1], QStringLiteral("viejo"));
+    QCOMPARE(LeerCabecera(QStringLiteral("ZXIdo.lng")).idioma, QString());
+}
+
+void TestArchivoIdioma::soloNombresDeLaCarpeta_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("parent folder") << QStringLiteral("../ZXFuera.lng");
+    QTest::newRow("subfolder") << QStringLiteral("sub/ZXDentro.lng");
+    QTest::newRow("backslash") << QStringLiteral("sub\\ZXDentro.lng");
+    QTest::newRow("full path") << m_dir.filePath(QStringLiteral("ZXFuera.lng"));
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a folder named like a file") << QStringLiteral("ZXCarpeta.lng");
+    QTest::newRow("a pipe") << QStringLiteral("ZXTuberia.lng");
+}
+
+// Every one of these names a readable language file somewhere; none is read.
+void TestArchivoIdioma::soloNombresDeLaCarpeta()
+{
+    QFETCH(QString, nombre);
+    const QByteArray contenido("[STRINGS]\n1=fuera\n[LANGUAGE]\nLanguageName=fuera\n");
+    escribir(m_dir.filePath(QStringLiteral("ZXFuera.lng")), contenido);
+    QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("sub")));
+    QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("ZXCarpeta.lng")));
+    escribir(enCarpeta(QStringLiteral("sub/ZXDentro.lng")), contenido);
+    escribir(enCarpeta(QStringLiteral("sub\\ZXDentro.lng")), contenido);
+    // A pipe would block the first read for ever.
+    QCOMPARE(::mkfifo(QFile::encodeName(enCarpeta(QStringLiteral("ZXTuberia.lng"))).constData(), 0644), 0);
+
+    QVERIFY(!ExisteArchivoIdioma(nombre));
+    QVERIFY(!CargarArchivoIdioma(nombre));
+    QCOMPARE(Textos[1], QStringLiteral("viejo"));
+    QCOMPARE(LeerCabecera(nombre).idioma, QString());
+    QCOMPARE(ArchivosIdioma(), QStringList());
+}
+
+void TestArchivoIdioma::nombreExacto_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("same spelling") << QStringLiteral("ZXIngles.lng") << true;
+    QTest::newRow("small letters") << QStringLiteral("zxingles.lng") << false;
+    QTest::newRow("extension in capitals") << QStringLiteral("ZXIngles.LNG") << false;
+    QTest::newRow("blank behind") << QStringLiteral("ZXIngles.lng ") << false;
+}
+
+void TestArchivoIdioma::nombreExacto()
+{
+    QFETCH(QString, nombre);
+    QFETCH(bool, existe);
+    escribir(enCarpeta(QStringLiteral("ZXIngles.lng")), "[STRINGS]\n1=Atomic No.\n");
+    QCOMPARE(CargarArchivoIdioma(nombre), existe);
+    QCOMPARE(Textos[1], existe ? QStringLiteral("Atomic No.") : QStringLiteral("viejo"));
+}
+
+void TestArchivoIdioma::rutaArchivo_data()
+{
+    QTest::addColumn<QString>("carpeta");
+    QTest::addColumn<QString>("ruta");
+    QTest::newRow("folder") << QStringLiteral("/opt/zendrix") << QStringLiteral("/opt/zendrix/ZXa.lng");
+    QTest::newRow("folder ending in a separator") << QStringLiteral("/opt/zendrix/")
+                                                  << QStringLiteral("/opt/zendrix/ZXa.lng");
+    QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/ZXa.lng");
+}
+
+void TestArchivoIdioma::rutaArchivo()
+{
+    QFETCH(QString, carpeta);
+    QFETCH(QString, ruta);
+    PonerCarpetaPrograma(carpeta);
+    QCOMPARE(RutaArchivo(QStringLiteral("ZXa.lng")), ruta);
+}
+
+void TestArchivoIdioma::listaDeArchivos()
+{
+    for (const char *nombre : {"ZXb.lng", "ZXa.LNG", "zxc.Lng", "ZX.txt", "AZX.lng", "ZXd.lng.bak", "ZXe\\f.lng"})
+        escribir(enCarpeta(QString::fromUtf8(nombre)), "[STRINGS]\n1=a\n");
+    QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("ZXdir.lng")));
+    const QStringList esperado{QStringLiteral("ZXa.LNG"), QStringLiteral("ZXb.lng"), QStringLiteral("zxc.Lng")};
+    QCOMPARE(ArchivosIdioma(), esperado);
+}
+
+// The Spanish file that ships is the base translators copy: the built-in set itself.
+void TestArchivoIdioma::espanolIncluidoEsElInterno()
+{
+    copiarIncluido(QStringLiteral("ZXEspañol.lng"));
+    llenarCatalogo(QString());
+    CargarIdiomaInterno();
+    const auto nombres = NombresElementos;
+    const auto textos = Textos;
+    const QString colaborar = TextoColaborar;
+
+    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXEspañol.lng")));
+    QCOMPARE(NombresElementos, nombres);
+    QCOMPARE(Textos, textos);
+    QCOMPARE(TextoColaborar, colaborar);
+    const CabeceraIdioma c = LeerCabecera(QStringLiteral("ZXEspañol.lng"));
+    QCOMPARE(c.idioma, QStringLiteral("Spanish"));
+    QCOMPARE(c.fecha, QStringLiteral("22/08/03"));
+    QCOMPARE(c.traductor, QStringLiteral(ZENDRIX_AUTOR));
+    QVERIFY(c.esperando.startsWith(QStringLiteral("Estoy esperando vuestras traducciones.")));
+}
+
+// English has a text wherever the built-in set has one, and every element name.
+void TestArchivoIdioma::inglesIncluidoCompleto()
+{
+    copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+    llenarCatalogo(QString());
+    CargarIdiomaInterno();
+    const auto espanol = Textos;
+
+    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXEnglish.lng")));
+    for (int n = 1; n <= UltimoTexto; ++n)
+        if (!espanol[std::size_t(n)].isEmpty())
+            QVERIFY2(!Textos[std::size_t(n)].isEmpty(), qPrintable(QString::number(n)));
+    for (int n = 1; n <= UltimoElemento; ++n)
+        QCOMPARE(NombresElementos[std::size_t(n)].isEmpty(), n == 113);
+    QCOMPARE(NombresElementos[1], QStringLiteral("Hydrogen"));
+    QCOMPARE(NombresElementos[110], QStringLiteral("Ununnilium"));
+    QCOMPARE(NombresElementos[111], QStringLiteral("Unununium"));
+    QCOMPARE(NombresElementos[112], QStringLiteral("Ununbium"));
+    QCOMPARE(NombresElementos[114], QStringLiteral("Ununquadium"));
+    QCOMPARE(Textos[22], QStringLiteral("PRINT"));
+    QCOMPARE(Textos[130], QStringLiteral("Point\"0\""));
+    QVERIFY(TextoColaborar.contains(QStringLiteral(ZENDRIX_WEB)));
+    QCOMPARE(LeerCabecera(QStringLiteral("ZXEnglish.lng")).idioma, QStringLiteral("English"));
+}
+
+QTEST_GUILESS_MAIN(TestArchivoIdioma)
+#include "tst_archivoidioma.moc"

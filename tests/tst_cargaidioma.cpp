@@ -1,0 +1,155 @@
+// Loading languages into the windows: the language chosen at start, a whole
+// load of the files that ship with the program, element names as tooltips.
+
+#include "EntornoIdiomas.h"
+
+#include <QAbstractButton>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTextDocument>
+
+using namespace prueba;
+
+class TestCargaIdioma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void init();
+    void cleanup() { prueba::reiniciar(); }
+
+    void consejoSinFormato();
+    void idiomaAlInicio_data();
+    void idiomaAlInicio();
+    void cargaCompleta_data();
+    void cargaCompleta();
+};
+
+void TestCargaIdioma::init()
+{
+    QDir(prueba::carpetaIdiomas()).removeRecursively();
+    QVERIFY(QDir().mkpath(prueba::carpetaIdiomas()));
+    BorrarAjustes();
+}
+
+// An element cell's tooltip keeps the name as it stands and shows it so.
+void TestCargaIdioma::consejoSinFormato()
+{
+    const QByteArray marcado("<b>Hidr</b><img src=\"x.png\">");
+    escribir(QStringLiteral("ZXMarcado.lng"), cabecera("Marcado", "[ELEMENTS]\r\n1=" + marcado + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    Etiqueta *celda = nullptr;
+    Ventana *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    for (Etiqueta *e : tabla->findChildren<Etiqueta *>(QStringLiteral("lbl")))
+        if (Tag(e) == QLatin1String("1"))
+            celda = e;
+    QVERIFY(celda);
+    tabla->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tabla));
+    pulsarCargar();
+    QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
+
+    QHelpEvent ayuda(QEvent::ToolTip, QPoint(5, 5), celda->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(celda, &ayuda);
+    const QLabel *consejo = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            consejo = qobject_cast<QLabel *>(w);
+    QVERIFY(consejo);
+    QTextDocument mostrado;
+    mostrado.setHtml(consejo->text());
+    QCOMPARE(mostrado.toPlainText(), QString::fromLatin1(marcado));
+}
+
+void TestCargaIdioma::idiomaAlInicio_data()
+{
+    QTest::addColumn<QString>("elegido");
+    QTest::addColumn<QString>("boton"); // text 24 on the language window's load button
+    const QString espanol = QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE");
+    QTest::newRow("the file") << "ZXPrueba.lng" << "PRUEBA";
+    QTest::newRow("built-in, though a file is named so") << "Interna" << espanol;
+    QTest::newRow("case differs on disk") << "zxprueba.lng" << espanol;
+    QTest::newRow("deleted since") << "ZXBorrado.lng" << espanol;
+    QTest::newRow("parent folder") << "../ZXFuera.lng" << espanol;
+    QTest::newRow("subfolder") << "sub/ZXPrueba.lng" << espanol;
+    QTest::newRow("binary file") << "ZXBinario.lng" << "";
+    QTest::newRow("empty file") << "ZXVacio.lng" << "";
+}
+
+// The stored choice decides the start's language; the start never changes it.
+void TestCargaIdioma::idiomaAlInicio()
+{
+    QFETCH(QString, elegido);
+    QFETCH(QString, boton);
+    const QByteArray prueba = cabecera("Prueba", "[STRINGS]\r\n24=PRUEBA\r\n");
+    escribir(QStringLiteral("ZXPrueba.lng"), prueba);
+    escribir(QStringLiteral("Interna"), "[STRINGS]\r\n24=MAL\r\n");
+    escribir(QStringLiteral("../ZXFuera.lng"), "[STRINGS]\r\n24=MAL\r\n");
+    QVERIFY(QDir(prueba::carpetaIdiomas()).mkpath(QStringLiteral("sub")));
+    escribir(QStringLiteral("sub/ZXPrueba.lng"), "[STRINGS]\r\n24=MAL\r\n");
+    QByteArray binario;
+    for (int b = 255; b >= 0; --b)
+        binario.append(static_cast<char>(b));
+    escribir(QStringLiteral("ZXBinario.lng"), binario.repeated(64));
+    escribir(QStringLiteral("ZXVacio.lng"), QByteArray());
+    GuardarIdioma(elegido);
+
+    prueba::iniciar<frmTabla>();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
+    QCOMPARE(caption("frmTabla", "lblNAt"), boton == QStringLiteral("PRUEBA") || boton.isEmpty()
+                                                 ? QString()
+                                                 : QString::fromUtf8("Nº Atómico"));
+    QCOMPARE(guardado(), elegido);
+}
+
+void TestCargaIdioma::cargaCompleta_data()
+{
+    QTest::addColumn<QStringList>("archivos"); // loaded in turn from the language window
+    QTest::addColumn<QStringList>("textos");   // as textosVisibles() gives them
+    QTest::newRow("English") << QStringList{"ZXEnglish.lng"}
+                             << QStringList{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.",
+                                            "Sort by...", "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur",
+                                            "Actinium", "Sulfur"};
+    QTest::newRow("English, then Spanish")
+        << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
+        << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº Atómico|Ordenar por...|Nombre (1)|"
+                             "Masa Atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
+               .split(QLatin1Char('|'));
+}
+
+// A load of the files that ship changes every window: captions, the footnote
+// markers, the card's name, the cells' tooltips, and the selector's names,
+// which keep their order by Spanish name, their numbers and their selection.
+void TestCargaIdioma::cargaCompleta()
+{
+    QFETCH(QStringList, archivos);
+    QFETCH(QStringList, textos);
+    copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+    copiarIncluido(QString::fromUtf8("ZXEspañol.lng"));
+    frmTabla *f = prueba::iniciar<frmTabla>();
+    f->findChild<QAbstractButton *>(QStringLiteral("optNom"))->click();
+    QComboBox *cbo = f->Selector();
+    cbo->setCurrentIndex(7); // Azufre, 16
+    emit cbo->activated(7);
+    const QList<int> orden = numeros(cbo);
+
+    for (const QString &archivo : archivos) {
+        elegir(archivo);
+        pulsarCargar();
+    }
+    QCOMPARE(textosVisibles(), textos);
+    QCOMPARE(guardado(), archivos.last());
+    QCOMPARE(caption("frmTabla", "lblNum"), QStringLiteral("16"));
+    QCOMPARE(numeros(cbo), orden);
+    QCOMPARE(cbo->currentIndex(), 7);
+    for (int i = 0; i < cbo->count(); ++i)
+        QCOMPARE(cbo->itemText(i), NombresElementos[std::size_t(orden[i])]);
+    const QMap<int, QString> consejos = consejosDeCeldas();
+    QCOMPARE(consejos.size(), 113);
+    for (auto c = consejos.cbegin(); c != consejos.cend(); ++c)
+        QCOMPARE(c.value(), NombresElementos[std::size_t(c.key())]);
+}
+
+QTEST_MAIN(TestCargaIdioma)
+#include "tst_cargaidioma.moc"

@@ -1,0 +1,249 @@
+// The language window: its controls, the file list and headers, the load
+// button, the stored choice and the check box, the collaboration message,
+// closing and dragging.
+
+#include "EntornoIdiomas.h"
+
+#include "shell/CajaImagen.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace prueba;
+
+class TestSeleccionarIdioma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void init();
+    void cleanup() { prueba::reiniciar(); }
+
+    void controles_data();
+    void controles();
+    void sinArchivos();
+    void listaYCabecera();
+    void textosDeArchivoSinFormato();
+    void cargarGuardaOBorra_data();
+    void cargarGuardaOBorra();
+    void desmarcarBorraEnseguida();
+    void archivoDesaparecido();
+    void colaborar();
+    void cerrarSoloOculta();
+    void arrastrarPorElFondo();
+};
+
+void TestSeleccionarIdioma::init()
+{
+    QDir(prueba::carpetaIdiomas()).removeRecursively();
+    QVERIFY(QDir().mkpath(prueba::carpetaIdiomas()));
+    BorrarAjustes();
+}
+
+void TestSeleccionarIdioma::controles_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("check box") << "chkCargar" << "158" << "Cargar al inicio";
+    QTest::newRow("frame") << QString::fromUtf8("fraInformacionTraducción") << ""
+                           << QString::fromUtf8("Información sobre la traducción");
+    QTest::newRow("language") << "lblInfoQueIdioma" << "150" << "Idioma:";
+    QTest::newRow("translator") << "lblInfoQuien" << "151" << "Autor:";
+    QTest::newRow("date") << "lblInfoCuando" << "152" << "Fecha:";
+    QTest::newRow("comments") << "lblInfoComentarios" << "153" << "Comentarios:";
+    QTest::newRow("comments value") << "lblComentarios" << "Waiting" << "";
+    QTest::newRow("note") << "lblEsperando" << "Waiting" << "";
+    QTest::newRow("load button") << "lblCargarIdioma" << "24" << "CARGAR IDIOMA / LOAD LANGUAGE";
+    QTest::newRow("load frame") << "shpCargarIdioma" << "H" << "";
+    QTest::newRow("load frame 2") << "shpCargarIdioma2" << "H" << "";
+    QTest::newRow("collaborate button") << "lblColaborar" << "155" << "COLABORAR";
+    QTest::newRow("collaborate frame") << "shpColaborar" << "H" << "";
+    QTest::newRow("collaborate frame 2") << "shpColaborar2" << "H" << "";
+    QTest::newRow("close") << "picCerrar" << "" << "";
+    QTest::newRow("file list") << "fleArchivosLNG" << "" << "";
+}
+
+// Every control is there with its Tag, translated before it is first seen.
+void TestSeleccionarIdioma::controles()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, tag);
+    QFETCH(QString, texto);
+    prueba::iniciar<frmTabla>();
+    const QWidget *c = ventana()->findChild<QWidget *>(nombre);
+    QVERIFY(c);
+    QCOMPARE(Tag(c), tag);
+    if (!texto.isEmpty())
+        QCOMPARE(Caption(c), texto);
+}
+
+// With no language file: an empty list, the design header, a load button that does nothing.
+void TestSeleccionarIdioma::sinArchivos()
+{
+    escribir(QStringLiteral("ZX.txt"), cabecera("Ninguno"));
+    GuardarIdioma(QStringLiteral("ZXPrevio.lng"));
+    prueba::iniciar<frmTabla>();
+    QCOMPARE(lista()->count(), 0);
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QString());
+    const QStringList diseno = cabeceraMostrada();
+    QCOMPARE(diseno.value(0), QStringLiteral("Spanish"));
+    QCOMPARE(diseno.value(2), QStringLiteral("22/08/03"));
+    QVERIFY(diseno.value(4).startsWith(QString::fromUtf8("Estoy esperando vuestras traducciones. Haced click en el "
+                                                         "botón \"COLABORAR\"")));
+    QVERIFY(casilla()->isChecked());
+
+    Textos[22] = QStringLiteral("sin tocar");
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("sin tocar"));
+    QCOMPARE(guardado(), QStringLiteral("ZXPrevio.lng"));
+}
+
+// Files matching "ZX*.lng" in any case, sorted, the first selected with its
+// header shown; another selection shows its own, a vanished one none.
+void TestSeleccionarIdioma::listaYCabecera()
+{
+    escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo"));
+    escribir(QStringLiteral("ZXa.LNG"), cabecera("Alfa"));
+    escribir(QStringLiteral("ZXc.lng.txt"), cabecera("Charlie"));
+    prueba::iniciar<frmTabla>();
+    QStringList nombres;
+    for (int i = 0; i < lista()->count(); ++i)
+        nombres << lista()->item(i)->text();
+    QCOMPARE(nombres, (QStringList{"ZXa.LNG", "ZXb.lng"}));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXa.LNG"));
+    QCOMPARE(cabeceraMostrada(), (QStringList{"Alfa", "T Alfa", "D Alfa", "C Alfa", "W Alfa"}));
+
+    lista()->setCurrentRow(1);
+    QCOMPARE(cabeceraMostrada(), (QStringList{"Bravo", "T Bravo", "D Bravo", "C Bravo", "W Bravo"}));
+
+    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXa.LNG"))));
+    lista()->setCurrentRow(0);
+    QCOMPARE(cabeceraMostrada(), QStringList(5, QString()));
+}
+
+// Markup in a file is shown as it stands, in the header and in the translated captions.
+void TestSeleccionarIdioma::textosDeArchivoSinFormato()
+{
+    const QByteArray marcado("<b>negrita</b> <a href=\"https://example.org\">enlace</a>");
+    escribir(QStringLiteral("ZXMarcado.lng"), cabecera(marcado, "[STRINGS]\r\n150=" + marcado + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    pulsarCargar();
+    for (const char *n : {"lblQueIdioma", "lblInfoQueIdioma"}) {
+        auto *e = ventana()->findChild<Etiqueta *>(QLatin1String(n));
+        QCOMPARE(e->textFormat(), Qt::PlainText);
+        QCOMPARE(e->text(), QString::fromLatin1(marcado));
+    }
+}
+
+void TestSeleccionarIdioma::cargarGuardaOBorra_data()
+{
+    QTest::addColumn<bool>("marcada");
+    QTest::addColumn<QString>("despues");
+    QTest::newRow("checked stores the file") << true << QStringLiteral("ZXPrueba.lng");
+    QTest::newRow("unchecked removes the choice") << false << QStringLiteral("<nothing>");
+}
+
+void TestSeleccionarIdioma::cargarGuardaOBorra()
+{
+    QFETCH(bool, marcada);
+    QFETCH(QString, despues);
+    escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "[STRINGS]\r\n22=PRUEBA\r\n"));
+    prueba::iniciar<frmTabla>();
+    casilla()->setChecked(marcada);
+    GuardarIdioma(QStringLiteral("ZXOtro.lng"));
+
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("PRUEBA"));
+    QCOMPARE(guardado(), despues);
+    QCOMPARE(LeerIdiomaGuardado(), marcada ? despues : QStringLiteral("Interna"));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXPrueba.lng"));
+}
+
+// Unchecking removes the application's whole entry at once; checking restores nothing.
+void TestSeleccionarIdioma::desmarcarBorraEnseguida()
+{
+    prueba::iniciar<frmTabla>();
+    GuardarIdioma(QStringLiteral("ZXPrueba.lng"));
+    QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).setValue(QStringLiteral("Otra/Clave"), 1);
+
+    casilla()->click();
+    QVERIFY(!casilla()->isChecked());
+    QVERIFY(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).allKeys().isEmpty());
+    casilla()->click();
+    QVERIFY(casilla()->isChecked());
+    QCOMPARE(guardado(), QStringLiteral("<nothing>"));
+}
+
+// Listed, deleted, loaded: Spanish, and with the box checked its name is still stored.
+void TestSeleccionarIdioma::archivoDesaparecido()
+{
+    escribir(QStringLiteral("ZXIdo.lng"), cabecera("Ido", "[STRINGS]\r\n22=IDO\r\n"));
+    prueba::iniciar<frmTabla>();
+    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXIdo.lng"))));
+    pulsarCargar();
+    QCOMPARE(Textos[22], QStringLiteral("IMPRIMIR"));
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
+    QCOMPARE(guardado(), QStringLiteral("ZXIdo.lng"));
+}
+
+// The message comes from the language, as plain text; its title from the version.
+void TestSeleccionarIdioma::colaborar()
+{
+    const QByteArray mensaje("<b>Ayuda</b> en <a href=\"https://example.org\">la web</a>");
+    escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "Collaborate=" + mensaje + "\r\n"));
+    prueba::iniciar<frmTabla>();
+    pulsarCargar();
+    ventana()->show();
+
+    // Read the box while it is up and close it at once; compare once it is gone.
+    QString titulo, texto;
+    Qt::TextFormat formato = Qt::AutoText;
+    QMessageBox::StandardButtons botones;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            formato = caja->textFormat();
+            botones = caja->standardButtons();
+            caja->accept();
+        }
+    });
+    emit ventana()->findChild<Etiqueta *>(QStringLiteral("lblColaborar"))->Click();
+    QCOMPARE(titulo, QStringLiteral("Zendrix 4.00"));
+    QCOMPARE(texto, QString::fromLatin1(mensaje));
+    QCOMPARE(formato, Qt::PlainText);
+    QCOMPARE(botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestSeleccionarIdioma::cerrarSoloOculta()
+{
+    prueba::iniciar<frmTabla>();
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    auto *cerrar = ventana()->findChild<CajaImagen *>(QStringLiteral("picCerrar"));
+    QTest::mouseClick(cerrar, Qt::LeftButton, Qt::NoModifier, QPoint(16, 9));
+    QVERIFY(!ventana()->isVisible());
+    QCOMPARE(Ventana::Buscar(QStringLiteral("frmSeleccionarIdioma")), ventana());
+}
+
+void TestSeleccionarIdioma::arrastrarPorElFondo()
+{
+    prueba::iniciar<frmTabla>();
+    ventana()->move(100, 100);
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    const QPoint fondo(20, 225); // left of the load button, below the note
+    QCOMPARE(ventana()->childAt(fondo), nullptr);
+
+    QCursor::setPos(ventana()->mapToGlobal(fondo));
+    QTest::mousePress(ventana(), Qt::LeftButton, Qt::NoModifier, fondo);
+    QCursor::setPos(ventana()->mapToGlobal(fondo) + QPoint(40, 30));
+    QTest::mouseMove(ventana(), fondo + QPoint(40, 30));
+    QTest::mouseRelease(ventana(), Qt::LeftButton, Qt::NoModifier, fondo + QPoint(40, 30));
+    QCOMPARE(ventana()->pos(), QPoint(140, 130));
+}
+
+QTEST_MAIN(TestSeleccionarIdioma)
+#include "tst_seleccionaridioma.moc"
