@@ -14,6 +14,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -241,27 +243,29 @@ void TestFrmGraficas::cerrar()
 
 // With the graph by group on the boiling point and the hover text on
 // position 12, a language load keeps position 12 with its new name and the
-// value of the density graph the load redraws.
+// value of the density graph the load redraws; the order stays.
 void TestFrmGraficas::idiomaGuardaLaPosicion()
 {
+    const QString ingles = QStringLiteral("ZXEnglish.lng");
+    QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(ingles));
+    QVERIFY(QFile::copy(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(ingles),
+                        QDir(prueba::carpetaIdiomas()).filePath(ingles)));
     g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
     lista("cboLista")->setCurrentIndex(2);
-    // Another language in place: names and texts that differ from the built-in ones.
-    for (int n = 1; n <= UltimoElemento; ++n)
-        NombresElementos[static_cast<std::size_t>(n)] = QStringLiteral("Elemento %1").arg(n);
-    Textos[4] = QStringLiteral("Density");
-    TraducirFormulario(QString());
-    ActualizarNombres();
-    lista("cboLista")->setCurrentIndex(2);
     moverSobreGrafica(Twips::APixeles(12 * Grafica::Paso));
-    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Elemento 56: 1640"));
-    QCOMPARE(caption("lblValorMin"), QStringLiteral("Mínimo: Elemento 2-> -268,9"));
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 1640"));
 
+    CargarIdioma(ingles, QString());
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Barium: 3,5"));
+    QCOMPARE(lista("cboLista")->currentIndex(), 0);
+    QCOMPARE(lista("cboLista")->itemText(0), QStringLiteral("Density"));
+    QVERIFY(g->findChild<Opcion *>(QStringLiteral("optCol"))->isChecked());
+    QCOMPARE(extremos(),
+             (QStringList{"Absolute values (g/cm^3)", "Minimum: Hydrogen-> 0,071", "Maximum: Osmium-> 22,6"}));
+
+    lista("cboLista")->setCurrentIndex(3);
     CargarIdioma(QStringLiteral("Interna"), QString());
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 3,5"));
-    QCOMPARE(lista("cboLista")->currentIndex(), 0);
-    QCOMPARE(lista("cboLista")->itemText(0), QStringLiteral("Densidad"));
-    QVERIFY(g->findChild<Opcion *>(QStringLiteral("optCol"))->isChecked());
     QCOMPARE(extremos(),
              (QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"}));
 }
