@@ -1,6 +1,7 @@
 #include "shell/Control.h"
 #include "shell/Ventana.h"
 #include "windows/Ventanas.h"
+#include "windows/frmTabla.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     PrepararFuentes();
     PonerFabricaDeVentanas(CrearVentana);
     CargarVentana(QStringLiteral("frmTabla"));
-    const int resultado = QApplication::exec();
+    const int resultado = ProgramaTerminado() ? 0 : QApplication::exec();
     DescargarVentanas();
     return resultado;
 }

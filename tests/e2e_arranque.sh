@@ -46,7 +46,7 @@ revisar() {
   comprobar "frame, second line" $((X + 1)) $((Y + 20)) 0,192,0
   comprobar "frame, third line" $((X + 2)) $((Y + 20)) 0,128,0
   comprobar "name of hydrogen on red" $((X + 88 + 4)) $((Y + 8 + 26)) 255,0,0
-  comprobar "window background" $((X + 40)) $((Y + 240)) 0,0,0
+  comprobar "window background" $((X + 100)) $((Y + 265)) 0,0,0
 }
 # A loaded machine may paint late: look again for a few seconds before failing.
 for intento in $(seq 10); do

@@ -3,6 +3,7 @@
 // language reload and the redraws asked for while a redraw runs.
 
 #include "Entorno.h"
+#include "Iconos.h"
 #include "catalogue/modOrdenar.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
@@ -212,16 +213,28 @@ void TestFrmGraficas::copia_data()
 }
 
 // A press inside the copy circle's square puts scale and graph on the
-// clipboard, 506 x 271 pixels, whatever the button; a left press drags too.
+// clipboard, 506 x 271 pixels, whatever the button, and shows the paste
+// picture until the copy picture comes back; a left press drags too.
 void TestFrmGraficas::copia()
 {
     QFETCH(QPoint, twips);
     QFETCH(int, boton);
     QFETCH(bool, copia);
+    const QPoint icono(515 + 7, 258 + 5); // 105 and 75 twips into the circle's box
+    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
     DesplazamientoX = -1;
+    bool pegaba = false;
+    QTimer vistazo; // half a second into the confirmation
+    vistazo.setSingleShot(true);
+    connect(&vistazo, &QTimer::timeout, this,
+            [&] { pegaba = prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasPegar); });
+    vistazo.start(500);
     pulsar(g, Twips::APixeles(twips), Qt::MouseButton(boton));
-    QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton); // a left press also starts a drag
+    QTRY_VERIFY(pegaba || !copia);
+    QCOMPARE(pegaba, copia);
+    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
+    QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton);
     const QImage imagen = QGuiApplication::clipboard()->image();
     QCOMPARE(!imagen.isNull(), copia);
     if (!copia)

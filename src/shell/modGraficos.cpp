@@ -1,20 +1,85 @@
 #include "modGraficos.h"
 
+#include "Control.h"
 #include "Twips.h"
 #include "Ventana.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
+#include <QTimer>
 
 std::array<bool, 5> VentanasConForma{};
 int DesplazamientoX = 0;
 int DesplazamientoY = 0;
 
+namespace {
+
+constexpr int segundosAviso = 3;
+
+void dibujarMarco(Ventana *ventana, int alto, int ancho)
+{
+    // Three one-pixel rectangles, the outer one on the last row and column
+    // inside the outline; their corners fall outside it.
+    static const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0)};
+    ventana->Dibujar([&](QPainter &p) {
+        for (int f = 0; f < 3; ++f) {
+            p.setPen(verdes[f]);
+            const int derecha = ancho + 16 - f;
+            const int abajo = alto - 2 - f;
+            p.drawPolyline(QPolygon(QList<QPoint>{{f, f}, {derecha, f}, {derecha, abajo}, {f, abajo}, {f, f}}));
+        }
+    });
+}
+
+void marcarConForma(const Ventana *ventana)
+{
+    const QList<Ventana *> &cargadas = Ventana::Cargadas();
+    for (int j = 0; j < cargadas.size() && j < static_cast<int>(VentanasConForma.size()); ++j)
+        if (cargadas[j]->objectName() == ventana->objectName())
+            VentanasConForma[static_cast<std::size_t>(j)] = true;
+}
+
+void dibujarIcono(Ventana *ventana, const QImage &dibujo)
+{
+    const QWidget *forma = ventana->findChild<QWidget *>(QStringLiteral("shpCopiar"));
+    if (!forma)
+        return;
+    // 105 twips right of and 75 below the corner of the circle's box.
+    const QPoint twips = Twips::DesdePixeles(forma->pos()) + QPoint(105, 75);
+    const QPoint donde = Twips::APixeles(twips);
+    ventana->Dibujar([&](QPainter &p) { p.drawImage(donde, dibujo); }, QRect(donde, dibujo.size()));
+}
+
+// Lets events run until the clock has measured that many milliseconds; false
+// when the wait was cut short because the program is ending.
+bool esperarConEventos(const QElapsedTimer &reloj, qint64 milisegundos)
+{
+    while (!reloj.hasExpired(milisegundos)) {
+        QEventLoop bucle;
+        bool vencido = false;
+        QTimer::singleShot(static_cast<int>(milisegundos - reloj.elapsed()) + 1, Qt::PreciseTimer, &bucle, [&] {
+            vencido = true;
+            bucle.quit();
+        });
+        bucle.exec();
+        if (!vencido)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QPolygon ContornoVentana(int H, int W)
 {
     // The four corners differ from each other; the points are used as listed.
+    // clang-format off
     return QPolygon(QList<QPoint>{
         // top left
         {0, 16}, {0, 13}, {1, 12}, {1, 10}, {2, 9}, {2, 8}, {3, 7}, {4, 6}, {4, 5}, {5, 4},
@@ -33,27 +98,17 @@ QPolygon ContornoVentana(int H, int W)
         {8, H - 5}, {7, H - 5}, {6, H - 6}, {5, H - 7}, {4, H - 8}, {4, H - 9}, {3, H - 10},
         {2, H - 11}, {2, H - 12}, {1, H - 13}, {1, H - 15}, {0, H - 16}, {0, H - 19},
     });
+    // clang-format on
 }
 
 void DarForma(Ventana *ventana, int alto, int ancho)
 {
+    // The region leaves out its own right and bottom edges: the outline
+    // covers ancho + 17 by alto - 1 pixels.
     ventana->setMask(QRegion(ContornoVentana(alto, ancho), Qt::WindingFill));
-
-    static const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0)};
-    ventana->Dibujar([&](QPainter &p) {
-        for (int f = 0; f < 3; ++f) {
-            p.setPen(verdes[f]);
-            const int derecha = ancho + 16 - f;
-            const int abajo = alto - 2 - f;
-            p.drawPolyline(QPolygon(QList<QPoint>{{f, f}, {derecha, f}, {derecha, abajo}, {f, abajo}, {f, f}}));
-        }
-    });
+    dibujarMarco(ventana, alto, ancho);
     QCoreApplication::processEvents();
-
-    const QList<Ventana *> &cargadas = Ventana::Cargadas();
-    for (int j = 0; j < cargadas.size() && j < static_cast<int>(VentanasConForma.size()); ++j)
-        if (cargadas[j]->objectName() == ventana->objectName())
-            VentanasConForma[static_cast<std::size_t>(j)] = true;
+    marcarConForma(ventana);
 }
 
 void EmpezarArrastre(Ventana *ventana)
@@ -66,7 +121,45 @@ void EmpezarArrastre(Ventana *ventana)
 
 void Arrastrar(Ventana *ventana)
 {
+    // The cursor as the system has it now, not as the event saw it: the
+    // window moves under the cursor.
     const QPoint cursor = Twips::DesdePixeles(QCursor::pos());
     ventana->move(Twips::APixeles(QPoint(cursor.x() - DesplazamientoX, cursor.y() - DesplazamientoY)));
     QCoreApplication::processEvents();
+}
+
+void DibujarIconoCopiar(Ventana *ventana)
+{
+    static const QImage copiar(QStringLiteral(":/IMGCOPIAR"));
+    dibujarIcono(ventana, copiar);
+}
+
+void DibujarIconoPegar(Ventana *ventana)
+{
+    static const QImage pegar(QStringLiteral(":/IMGPEGAR"));
+    dibujarIcono(ventana, pegar);
+}
+
+void AvisarCopiado(Ventana *ventana)
+{
+    const QPointer<Ventana> guarda(ventana);
+    DibujarIconoPegar(ventana);
+    QElapsedTimer reloj;
+    reloj.start();
+    esperarConEventos(reloj, segundosAviso * 1000);
+    if (guarda)
+        DibujarIconoCopiar(ventana);
+}
+
+void MostrarMarcos(bool visibles)
+{
+    const QList<Ventana *> cargadas = Ventana::Cargadas();
+    for (int p = 0; p < cargadas.size() && p < static_cast<int>(VentanasConForma.size()); ++p) {
+        if (!VentanasConForma[static_cast<std::size_t>(p)])
+            continue;
+        for (QWidget *control : cargadas[p]->findChildren<QWidget *>())
+            if (control->objectName().startsWith(QLatin1String("shp")) && Tag(control) == QLatin1String("H"))
+                control->setVisible(visibles);
+        QCoreApplication::processEvents();
+    }
 }

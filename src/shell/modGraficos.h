@@ -6,9 +6,11 @@
 
 class Ventana;
 
-// Window shape and dragging: every window gets a rounded 79-point outline and
-// a three-line green frame when it loads, and follows the mouse when dragged
-// by its background.
+// Window shape, dragging and the copy picture: every window gets a rounded
+// 79-point outline and a three-line green frame when it loads, and follows
+// the mouse when dragged by its background. The windows with a copy circle
+// (a shape named shpCopiar) show the copy picture in it, and the paste
+// picture for three seconds after a copy.
 
 // One flag per position of the list of loaded windows: that window is shaped.
 extern std::array<bool, 5> VentanasConForma;
@@ -24,3 +26,17 @@ QPolygon ContornoVentana(int alto, int ancho);
 void DarForma(Ventana *ventana, int alto, int ancho);
 void EmpezarArrastre(Ventana *ventana);
 void Arrastrar(Ventana *ventana);
+
+// Paints the copy or the paste picture inside the window's copy circle; a
+// window without one is left alone.
+void DibujarIconoCopiar(Ventana *ventana);
+void DibujarIconoPegar(Ventana *ventana);
+
+// The paste picture for three seconds by the monotonic clock, events running
+// meanwhile (a handler may run inside it, a second copy too), then the copy
+// picture again. Ends early only when the program is ending.
+void AvisarCopiado(Ventana *ventana);
+
+// Shows or hides the label-button frames (shapes "shp..." with the Tag "H")
+// of every shaped window, letting events run after each window.
+void MostrarMarcos(bool visibles);

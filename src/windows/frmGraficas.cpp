@@ -171,7 +171,7 @@ void frmGraficas::crearBotones()
 void frmGraficas::Cargar()
 {
     DarForma(this, 373, 531);
-    // The copy picture beside the copy circle is painted here.
+    DibujarIconoCopiar(this);
     Ordenar(m_cboParaElementos, PorNumero);
     m_cboLista->setCurrentIndex(0);
 }
@@ -261,5 +261,5 @@ void frmGraficas::copiarGrafica()
     QClipboard *portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
     portapapeles->setImage(CapturarGrafica());
-    // The paste picture confirms the copy here for three seconds.
+    AvisarCopiado(this);
 }

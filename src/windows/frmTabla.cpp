@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -47,12 +48,11 @@ constexpr DisenoEtiqueta rotulos[] = {
     {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
     {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
     {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente,
-     Times},
+    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente, Times},
     {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
     {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
-    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, Rgb(0xFF0000),
-     Transparente, Times},
+    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, Rgb(0xFF0000), Transparente,
+     Times},
     {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
     {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, Rgb(0x00C000),
      Transparente, Times},
@@ -66,11 +66,11 @@ constexpr DisenoEtiqueta leyenda[] = {
     {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, Rgb(0x000000), Rgb(0x00FF00),
      SansSerif},
     {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
-    {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver,
-     amarillo, Transparente, SansSerif},
+    {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver, amarillo,
+     Transparente, SansSerif},
     {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
-    {"lblInfo5", 4800, 1680, 1710, 555, "En elementos gaseosos se refiere al líquido.", "19", A::Izquierda,
-     J::Envolver, amarillo, Transparente, SansSerif},
+    {"lblInfo5", 4800, 1680, 1710, 555, "En elementos gaseosos se refiere al líquido.", "19", A::Izquierda, J::Envolver,
+     amarillo, Transparente, SansSerif},
 };
 
 struct DisenoOpcion
@@ -97,6 +97,11 @@ frmTabla::frmTabla()
     crearTarjeta();
     crearLeyenda();
     crearSelector();
+    crearBotones();
+    crearCopiar();
+    crearEnlaces();
+    crearParpadeo();
+    crearCerrarYMinimizar();
     // Boxes and lists stand above the window's own labels.
     m_picTodo->raise();
 }
@@ -155,6 +160,9 @@ void frmTabla::crearSelector()
 
 void frmTabla::Cargar()
 {
+    m_timer1->start();
+    // The system's window commands stay on the task-bar entry of the borderless window.
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     DarForma(this, 275, 429);
     Ordenar(m_cboElementos, PorNumero);
     PonerCaption(TituloVersion());
@@ -164,6 +172,7 @@ void frmTabla::Cargar()
     CargarIdioma(ArchivoIdioma, QString());
     ListaDisponible = true;
     cboElementos_Click();
+    DibujarIconoCopiar(this);
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
     show();

@@ -1,0 +1,260 @@
+// The main window's buttons: the label-buttons that show the other windows,
+// the copy circle, blinking, minimising and restoring, closing and the links.
+
+#include "frmTabla.h"
+
+#include "Configuracion.h"
+#include "language/ConsejoTextoPlano.h"
+#include "shell/BotonEtiqueta.h"
+#include "shell/CajaImagen.h"
+#include "shell/Control.h"
+#include "shell/Controles.h"
+#include "shell/Diseno.h"
+#include "shell/Etiqueta.h"
+#include "shell/Forma.h"
+#include "shell/Linea.h"
+#include "shell/Twips.h"
+#include "shell/modGraficos.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+using A = Alineacion;
+using J = Ajuste;
+
+constexpr QRgb verde = Rgb(0x00FF00);
+constexpr QRgb negro = Rgb(0x000000);
+
+struct BotonVentana
+{
+    DisenoBoton boton;
+    const char *ventana; // the window its click shows
+};
+
+constexpr BotonVentana botones[] = {
+    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, verde, Transparente,
+       SansSerifNegrita},
+      {"shpVerTabla", 120, 2185, 1155, 545, Rgb(0xFF0000)},
+      {"shpVerTabla2", 120, 2160, 1155, 545, Rgb(0xC00000)}},
+     "frmTabla2"},
+    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verde, Transparente,
+       SansSerifNegrita},
+      {"shpImprimir", 120, 2805, 1155, 375, Rgb(0xFF0000)},
+      {"shpImprimir2", 120, 2775, 1155, 375, Rgb(0xC00000)}},
+     "frmImprimir"},
+    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, verde, Transparente,
+       SansSerifNegrita},
+      {"shpGraficas", 120, 3270, 1155, 375, Rgb(0xFF0000)},
+      {"shpGraficas2", 120, 3240, 1155, 375, Rgb(0xC00000)}},
+     "frmGraficas"},
+    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo,
+       Rgb(0x00FFFF), Transparente, SansSerifNegrita},
+      {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, Rgb(0xFFC0FF)},
+      {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rgb(0xFF80FF)}},
+     "frmSeleccionarIdioma"},
+};
+
+// The links and the author's name; their tooltips repeat the caption in capitals.
+constexpr DisenoEtiqueta enlaces[] = {
+    {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), negro, SansSerif},
+    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Rgb(0xFFFF00), negro, SansSerif},
+    {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), negro, Arial},
+};
+
+// Shows text 20 of a loaded language, when it has one.
+constexpr DisenoEtiqueta traducido = {
+    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+};
+
+// The copy circle's box, twips; a press on it or its edges copies the card.
+constexpr QRect cuadroCopiar(3240, 1845, 420, 420);
+
+bool dentroDelCuadro(QPoint twips)
+{
+    return twips.x() >= cuadroCopiar.x() && twips.x() <= cuadroCopiar.x() + cuadroCopiar.width() &&
+           twips.y() >= cuadroCopiar.y() && twips.y() <= cuadroCopiar.y() + cuadroCopiar.height();
+}
+
+void mostrarVentana(const char *nombre)
+{
+    if (Ventana *v = Ventana::Buscar(QString::fromUtf8(nombre))) {
+        v->show();
+        v->raise();
+    }
+}
+
+// A link that cannot be opened does nothing.
+void abrir(const QUrl &direccion)
+{
+    QDesktopServices::openUrl(direccion);
+}
+
+QUrl direccionCorreo()
+{
+    QUrl correo;
+    correo.setScheme(QStringLiteral("mailto"));
+    correo.setPath(QStringLiteral(ZENDRIX_CORREO));
+    correo.setQuery(QStringLiteral("subject=Zendrix"));
+    return correo;
+}
+
+} // namespace
+
+void frmTabla::crearBotones()
+{
+    for (const BotonVentana &b : botones) {
+        const BotonEtiqueta boton = CrearBotonEtiqueta(this, b.boton);
+        const char *ventana = b.ventana;
+        connect(boton.etiqueta, &Etiqueta::Click, this, [ventana] { mostrarVentana(ventana); });
+    }
+}
+
+void frmTabla::crearCopiar()
+{
+    const QRect circulo2 = cuadroCopiar.translated(0, -30);
+    auto *shpCopiar = new Forma(this, QStringLiteral("shpCopiar"), cuadroCopiar, Forma::Tipo::Circulo,
+                                QColor::fromRgb(Rgb(0x00FFFF)));
+    auto *shpCopiar2 =
+        new Forma(this, QStringLiteral("shpCopiar2"), circulo2, Forma::Tipo::Circulo, QColor::fromRgb(Rgb(0x00C0C0)));
+    PonerTag(shpCopiar, QStringLiteral("H"));
+    PonerTag(shpCopiar2, QStringLiteral("H"));
+}
+
+void frmTabla::crearEnlaces()
+{
+    for (const DisenoEtiqueta &d : enlaces) {
+        Etiqueta *e = CrearEtiqueta(this, d);
+        e->setToolTip(e->Caption().toUpper());
+        ConsejoComoTextoPlano(e);
+    }
+    Etiqueta *web = findChild<Etiqueta *>(QStringLiteral("lblIrAWeb"));
+    Etiqueta *correo = findChild<Etiqueta *>(QStringLiteral("lblCorreo"));
+    web->setCursor(Qt::PointingHandCursor);
+    correo->setCursor(Qt::PointingHandCursor);
+    connect(web, &Etiqueta::Click, this, [] { abrir(QUrl(QStringLiteral(ZENDRIX_WEB))); });
+    connect(correo, &Etiqueta::Click, this, [] { abrir(direccionCorreo()); });
+    CrearEtiqueta(this, traducido);
+}
+
+void frmTabla::crearParpadeo()
+{
+    m_chkParpadeo = new Casilla(this, QStringLiteral("chkParpadeo"), QRect(240, 3720, 1095, 360));
+    m_chkParpadeo->setFont(FuenteDe(SansSerifNegrita));
+    PonerColores(m_chkParpadeo, QColor(0, 0, 0), QColor(255, 255, 255));
+    m_chkParpadeo->PonerCaption(QStringLiteral("On / Off"));
+    m_chkParpadeo->setChecked(true);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(700);
+    connect(m_timer1, &QTimer::timeout, this, &frmTabla::Timer1_Timer);
+}
+
+void frmTabla::crearCerrarYMinimizar()
+{
+    CajaImagen *cerrar = CrearBotonCerrar(this, 6050, 120);
+    connect(cerrar, &CajaImagen::Click, this, [] { TerminarPrograma(); });
+
+    auto *minimizar = new CajaImagen(this, QStringLiteral("picMinimizar"), QRect(5570, 120, 495, 285), QColor(0, 0, 0));
+    auto *ovalo = new Forma(minimizar, QStringLiteral("shpMinimizar"), QRect(0, 0, 495, 255), Forma::Tipo::Ovalo,
+                            QColor(0xE0, 0xE0, 0xE0));
+    ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
+    new Linea(minimizar, QStringLiteral("lneMinimizar"), {180, 120}, {320, 120}, QColor(0, 0, 0), 3);
+    connect(minimizar, &CajaImagen::MouseDown, this, [this] { picMinimizar_MouseDown(); });
+}
+
+void frmTabla::mousePressEvent(QMouseEvent *e)
+{
+    Ventana::mousePressEvent(e); // a drag with the left button alone
+    if (dentroDelCuadro(Twips::DesdePixeles(e->position().toPoint())))
+        copiarTarjeta();
+}
+
+void frmTabla::copiarTarjeta()
+{
+    m_picTodo->repaint();
+    QClipboard *portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    portapapeles->setImage(m_picTodo->grab().toImage());
+    AvisarCopiado(this);
+}
+
+void frmTabla::Timer1_Timer()
+{
+    if (m_encendido) {
+        if (!m_chkParpadeo->isChecked())
+            return;
+        m_encendido = false;
+    } else {
+        m_encendido = true;
+    }
+    MostrarMarcos(m_encendido);
+}
+
+void frmTabla::picMinimizar_MouseDown()
+{
+    guardarYOcultarVentanas();
+    m_minimizandoPorImagen = true;
+    showMinimized();
+    m_minimizandoPorImagen = false;
+}
+
+void frmTabla::guardarYOcultarVentanas()
+{
+    const QList<Ventana *> cargadas = Ventana::Cargadas();
+    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p) {
+        m_ventanasVisibles[static_cast<std::size_t>(p)] = cargadas[p]->isVisible();
+        cargadas[p]->hide();
+    }
+}
+
+void frmTabla::restaurarVentanas()
+{
+    const QList<Ventana *> cargadas = Ventana::Cargadas();
+    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p)
+        cargadas[p]->setVisible(m_ventanasVisibles[static_cast<std::size_t>(p)]);
+    setVisible(true);
+}
+
+void frmTabla::changeEvent(QEvent *e)
+{
+    Ventana::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    // A minimise by the system keeps which windows were open, as the picture does.
+    const bool antesMinimizada = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !antesMinimizada && !m_minimizandoPorImagen)
+        guardarYOcultarVentanas();
+    else if (!isMinimized() && antesMinimizada)
+        restaurarVentanas();
+}
+
+void frmTabla::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    TerminarPrograma();
+}
+
+namespace {
+bool terminado = false;
+} // namespace
+
+void TerminarPrograma()
+{
+    terminado = true;
+    for (Ventana *v : Ventana::Cargadas())
+        v->hide();
+    QCoreApplication::exit(0);
+}
+
+bool ProgramaTerminado()
+{
+    return terminado;
+}

@@ -1,0 +1,284 @@
+// The main window's label-buttons, copy circle, blinking, minimise and
+// restore, links and close picture, on the offscreen platform.
+
+#include "Entorno.h"
+#include "Iconos.h"
+
+#include "Configuracion.h"
+#include "shell/CajaImagen.h"
+#include "shell/Controles.h"
+#include "shell/Etiqueta.h"
+#include "shell/Forma.h"
+#include "shell/Twips.h"
+#include "windows/frmTabla.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+// Receives the addresses the program asks the system to open.
+class Abridor : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> abiertas;
+
+public slots:
+    void abrir(const QUrl &url) { abiertas.append(url); }
+};
+
+class tst_frmTablaBotones : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void init() { m_f = prueba::iniciar<frmTabla>(); }
+    void cleanup() { prueba::reiniciar(); }
+
+    void botones_data();
+    void botones();
+    void parpadeo();
+    void parpadeoEnTodasLasVentanas();
+    void copiar_data();
+    void copiar();
+    void portapapeles();
+    void minimizarYRestaurar();
+    void minimizarPorElSistema();
+    void enlaces();
+    void cerrar_data();
+    void cerrar();
+
+private:
+    QList<Forma *> marcos(QWidget *ventana) const;
+    frmTabla *m_f = nullptr;
+};
+
+QList<Forma *> tst_frmTablaBotones::marcos(QWidget *ventana) const
+{
+    QList<Forma *> h;
+    for (Forma *forma : ventana->findChildren<Forma *>())
+        if (Tag(forma) == QLatin1String("H"))
+            h.append(forma);
+    return h;
+}
+
+void tst_frmTablaBotones::botones_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("ventana");
+    QTest::newRow("table") << "lblVerTabla"
+                           << "frmTabla2";
+    QTest::newRow("print") << "lblImprimir"
+                           << "frmImprimir";
+    QTest::newRow("graphs") << "lblGraficas"
+                            << "frmGraficas";
+    QTest::newRow("language") << "lblSeleccionarIdioma"
+                              << "frmSeleccionarIdioma";
+}
+
+// Each label-button shows its window, and only that one.
+void tst_frmTablaBotones::botones()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, ventana);
+    auto *etiqueta = m_f->findChild<Etiqueta *>(boton);
+    QVERIFY(etiqueta);
+    QTest::mouseClick(etiqueta, Qt::LeftButton);
+    for (Ventana *v : Ventana::Cargadas())
+        QCOMPARE(v->isVisible(), v == m_f || v->objectName() == ventana);
+}
+
+// On and off while checked; unchecked while hidden, the next tick shows the
+// frames and later ticks leave them; checked again, blinking resumes.
+void tst_frmTablaBotones::parpadeo()
+{
+    auto *timer = m_f->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 700);
+    const QList<Forma *> h = marcos(m_f);
+    QCOMPARE(h.size(), 10); // four label-buttons with two frames, two copy circles
+    auto *chk = m_f->findChild<Casilla *>(QStringLiteral("chkParpadeo"));
+    QVERIFY(chk->isChecked());
+    const auto visible = [](Forma *f) { return f->isVisibleTo(f->parentWidget()); };
+    const auto mostrados = [&] { return std::all_of(h.begin(), h.end(), visible); };
+    const auto ocultos = [&] { return std::none_of(h.begin(), h.end(), visible); };
+    const auto tic = [&](bool encendido) {
+        m_f->Timer1_Timer();
+        return m_f->Encendido() == encendido && (encendido ? mostrados() : ocultos());
+    };
+    timer->stop();
+    if (!m_f->Encendido())
+        m_f->Timer1_Timer();
+    QVERIFY(mostrados());
+    QVERIFY(tic(false));
+    QVERIFY(tic(true));
+    QVERIFY(tic(false));
+    chk->setChecked(false); // while hidden
+    QVERIFY(tic(true));
+    QVERIFY(tic(true));
+    chk->setChecked(true);
+    QVERIFY(tic(false));
+    QVERIFY(tic(true));
+    // The ovals of the close and minimise pictures never blink.
+    for (const char *ovalo : {"shpCerrar", "shpMinimizar"})
+        QVERIFY(m_f->findChild<Forma *>(QLatin1String(ovalo))->isVisibleTo(m_f));
+}
+
+// Every shaped window's "H" frames blink together, hidden windows too;
+// shapes with another Tag, and windows not shaped, are left alone.
+void tst_frmTablaBotones::parpadeoEnTodasLasVentanas()
+{
+    m_f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    auto *marco = new Forma(graficas, QStringLiteral("shpPrueba"), QRect(0, 0, 300, 300),
+                            Forma::Tipo::RectanguloRedondeado, QColor(255, 0, 0));
+    PonerTag(marco, QStringLiteral("H"));
+    auto *otra =
+        new Forma(graficas, QStringLiteral("shpOtra"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo, QColor(255, 0, 0));
+    Ventana ajena(QStringLiteral("ajena"), 3000, 3000, false); // loaded, never shaped
+    auto *sinForma =
+        new Forma(&ajena, QStringLiteral("shpAjena"), QRect(0, 0, 300, 300), Forma::Tipo::Ovalo, QColor(255, 0, 0));
+    PonerTag(sinForma, QStringLiteral("H"));
+    for (int tick = 0; tick < 4; ++tick) {
+        m_f->Timer1_Timer();
+        QCOMPARE(marco->isVisibleTo(graficas), m_f->Encendido());
+        QVERIFY(otra->isVisibleTo(graficas));
+        QVERIFY(sinForma->isVisibleTo(&ajena));
+    }
+}
+
+void tst_frmTablaBotones::copiar_data()
+{
+    QTest::addColumn<Qt::MouseButton>("boton");
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<bool>("copia");
+    QTest::addColumn<bool>("arrastra");
+    QTest::newRow("left in the circle") << Qt::LeftButton << QPoint(3450, 2055) << true << true;
+    QTest::newRow("right in the circle") << Qt::RightButton << QPoint(3450, 2055) << true << false;
+    QTest::newRow("top left corner of the square") << Qt::RightButton << QPoint(3240, 1845) << true << false;
+    QTest::newRow("bottom right corner of the square") << Qt::RightButton << QPoint(3660, 2265) << true << false;
+    QTest::newRow("left of the square") << Qt::LeftButton << QPoint(3225, 1845) << false << true;
+    QTest::newRow("below the square") << Qt::RightButton << QPoint(3450, 2280) << false << false;
+}
+
+// A press on the copy circle's square copies with any button; only the left
+// one starts a drag as well.
+void tst_frmTablaBotones::copiar()
+{
+    QFETCH(Qt::MouseButton, boton);
+    QFETCH(QPoint, twips);
+    QFETCH(bool, copia);
+    QFETCH(bool, arrastra);
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    DesplazamientoX = DesplazamientoY = -1;
+    const QPoint local = Twips::APixeles(twips);
+    QCursor::setPos(m_f->mapToGlobal(local));
+    bool pegaba = false;
+    QTimer::singleShot(500, m_f, [&] {
+        pegaba = prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasPegar);
+    });
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(local), QPointF(m_f->mapToGlobal(local)), boton, boton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(m_f, &e);
+    QTRY_VERIFY(pegaba || !copia);
+    QCOMPARE(pegaba, copia);
+    QCOMPARE(!QGuiApplication::clipboard()->image().isNull(), copia);
+    QCOMPARE(DesplazamientoX != -1, arrastra);
+    QVERIFY(prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
+}
+
+// The clipboard holds the card as shown, 121 by 145 pixels.
+void tst_frmTablaBotones::portapapeles()
+{
+    m_f->Selector()->setCurrentIndex(m_f->Selector()->findData(26));
+    m_f->cboElementos_Click();
+    QTest::mouseClick(m_f, Qt::RightButton, {}, Twips::APixeles(QPoint(3450, 2055)));
+    const QImage copia = QGuiApplication::clipboard()->image();
+    QCOMPARE(copia.size(), QSize(121, 145));
+    const QImage tarjeta = m_f->findChild<CajaImagen *>(QStringLiteral("picTodo"))->grab().toImage();
+    QCOMPARE(copia.convertToFormat(QImage::Format_RGB32), tarjeta.convertToFormat(QImage::Format_RGB32));
+}
+
+// The minimise picture hides the open windows; restoring brings back those.
+void tst_frmTablaBotones::minimizarYRestaurar()
+{
+    Ventana *tabla2 = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    tabla2->show();
+    QTest::mousePress(m_f->findChild<CajaImagen *>(QStringLiteral("picMinimizar")), Qt::RightButton);
+    QVERIFY(m_f->isMinimized());
+    QVERIFY(!tabla2->isVisible());
+    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, true, false, false, false}));
+    m_f->showNormal();
+    QVERIFY(!m_f->isMinimized() && m_f->isVisible());
+    QVERIFY(tabla2->isVisible());
+    QVERIFY(!graficas->isVisible());
+}
+
+// A minimise by the system keeps the open windows just as the picture does.
+void tst_frmTablaBotones::minimizarPorElSistema()
+{
+    Ventana *tabla2 = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    tabla2->show();
+    QTest::mousePress(m_f->findChild<CajaImagen *>(QStringLiteral("picMinimizar")), Qt::LeftButton);
+    m_f->showNormal();
+    tabla2->hide();
+    graficas->show();
+    m_f->showMinimized();
+    QVERIFY(!graficas->isVisible());
+    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, false, false, true, false}));
+    m_f->showNormal();
+    QVERIFY(graficas->isVisible());
+    QVERIFY(!tabla2->isVisible());
+}
+
+// The web site and a new mail with the subject "Zendrix"; tooltips in capitals.
+void tst_frmTablaBotones::enlaces()
+{
+    Abridor abridor;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &abridor, "abrir");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &abridor, "abrir");
+    QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblIrAWeb")), Qt::LeftButton);
+    QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblCorreo")), Qt::LeftButton);
+    QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblYo")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QCOMPARE(abridor.abiertas, (QList<QUrl>{QUrl(QStringLiteral(ZENDRIX_WEB)),
+                                            QUrl(QStringLiteral("mailto:" ZENDRIX_CORREO "?subject=Zendrix"))}));
+    for (const char *nombre : {"lblIrAWeb", "lblCorreo", "lblYo"}) {
+        const Etiqueta *e = m_f->findChild<Etiqueta *>(QLatin1String(nombre));
+        QCOMPARE(e->toolTip(), e->Caption().toUpper());
+    }
+    QCOMPARE(m_f->findChild<Etiqueta *>(QStringLiteral("lblYo"))->Caption(), QStringLiteral(ZENDRIX_AUTOR));
+}
+
+void tst_frmTablaBotones::cerrar_data()
+{
+    QTest::addColumn<bool>("porImagen");
+    QTest::newRow("close picture") << true;
+    QTest::newRow("system close") << false;
+}
+
+// Both ways out end the program: every window goes.
+// Last of all: ending the program stops every event loop this process runs later.
+void tst_frmTablaBotones::cerrar()
+{
+    QFETCH(bool, porImagen);
+    Ventana::Buscar(QStringLiteral("frmGraficas"))->show();
+    if (porImagen)
+        QTest::mouseClick(m_f->findChild<CajaImagen *>(QStringLiteral("picCerrar")), Qt::LeftButton);
+    else
+        m_f->close();
+    for (Ventana *v : Ventana::Cargadas())
+        QVERIFY2(!v->isVisible(), qPrintable(v->objectName()));
+}
+
+QTEST_MAIN(tst_frmTablaBotones)
+#include "tst_frmTablaBotones.moc"

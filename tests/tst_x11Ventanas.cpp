@@ -1,0 +1,442 @@
+// What only a real X server shows: the outline and frame as drawn on screen,
+// dragging and copying with the real pointer (the button release arrives
+// while the press handler still runs), a minimise and restore reported by
+// the X server, and the clipboard and close picture of the running program.
+// Run by conXvfb.sh on a private Xvfb without a window manager.
+
+#include "Entorno.h"
+#include "Iconos.h"
+
+#include "shell/Twips.h"
+#include "windows/frmTabla.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const QRgb blanco = qRgb(255, 255, 255); // the root window, outside every outline
+
+void xdotool(const QString &ordenes)
+{
+    QProcess::execute(QStringLiteral("xdotool"), ordenes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+QImage pantalla(const QRect &zona)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString punto(QPoint p)
+{
+    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
+}
+
+xcb_connection_t *conexion()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atomo(const char *nombre)
+{
+    xcb_connection_t *c = conexion();
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<quint16>(qstrlen(nombre)), nombre), nullptr);
+    xcb_atom_t a = XCB_ATOM_NONE;
+    if (r)
+        a = r->atom;
+    free(r);
+    return a;
+}
+
+// Writes WM_STATE on a window as a window manager does when it iconifies or
+// restores it (3 iconic, 1 normal).
+void ponerEstadoWm(QWidget *ventana, quint32 estado)
+{
+    const xcb_atom_t wmState = atomo("WM_STATE");
+    const quint32 datos[2] = {estado, 0};
+    xcb_change_property(conexion(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()), wmState,
+                        wmState, 32, 2, datos);
+    xcb_flush(conexion());
+}
+
+// Asks a window to close as a window manager does for its close command.
+void pedirCierre(xcb_window_t ventana)
+{
+    xcb_client_message_event_t mensaje{};
+    mensaje.response_type = XCB_CLIENT_MESSAGE;
+    mensaje.format = 32;
+    mensaje.window = ventana;
+    mensaje.type = atomo("WM_PROTOCOLS");
+    mensaje.data.data32[0] = atomo("WM_DELETE_WINDOW");
+    mensaje.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conexion(), 0, ventana, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&mensaje));
+    xcb_flush(conexion());
+}
+
+// Samples, on a timer that runs inside whatever handler waits, what the
+// screen shows in frmTabla's copy circle, the blink state and the window's
+// place; and notes the presses and releases that reach the window.
+class Registro : public QObject
+{
+public:
+    struct Muestra
+    {
+        qint64 ms;
+        bool pega;
+        bool copia;
+        bool encendido;
+    };
+
+    explicit Registro(frmTabla *f)
+        : m_f(f)
+    {
+        reloj.start();
+        connect(&m_muestreo, &QTimer::timeout, this, [this] { muestrear(); });
+        m_muestreo.start(40);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_f && e->type() == QEvent::MouseButtonPress)
+            pulsaciones.append(reloj.elapsed());
+        if (o == m_f && e->type() == QEvent::MouseButtonRelease)
+            sueltas.append(reloj.elapsed());
+        return false;
+    }
+
+    void muestrear()
+    {
+        const QImage icono = pantalla(QRect(m_f->mapToGlobal(prueba::iconoTabla), QSize(16, 14)));
+        muestras.append({reloj.elapsed(), prueba::muestraIcono(icono, {0, 0}, prueba::filasPegar),
+                         prueba::muestraIcono(icono, {0, 0}, prueba::filasCopiar), m_f->Encendido()});
+    }
+
+    QElapsedTimer reloj;
+    QList<Muestra> muestras;
+    QList<qint64> pulsaciones;
+    QList<qint64> sueltas;
+
+private:
+    frmTabla *m_f;
+    QTimer m_muestreo;
+};
+
+} // namespace
+
+class tst_x11Ventanas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { prueba::reiniciar(); }
+
+    void contorno_data();
+    void contorno();
+    void arrastre_data();
+    void arrastre();
+    void copiaConPunteroReal();
+    void barraDeTareas();
+    void minimizarYRestaurar_data();
+    void minimizarYRestaurar();
+    void programa();
+    void cerrarPorElSistema();
+
+private:
+    void colocar(QPoint donde);
+    frmTabla *m_f = nullptr;
+};
+
+void tst_x11Ventanas::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    prueba::prepararEntorno();
+    m_f = prueba::iniciar<frmTabla>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f));
+}
+
+void tst_x11Ventanas::colocar(QPoint donde)
+{
+    m_f->move(donde);
+    QTRY_COMPARE(m_f->pos(), donde);
+    QTest::qWait(100); // let the window repaint where it now lies
+}
+
+void tst_x11Ventanas::contorno_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("color");
+    const QColor fuera = QColor::fromRgb(blanco);
+    QTest::newRow("corner 0,0 cut") << QPoint(0, 0) << fuera;
+    QTest::newRow("top row starts at 10") << QPoint(9, 0) << fuera;
+    QTest::newRow("top row at 10") << QPoint(10, 0) << QColor(0, 255, 0);
+    QTest::newRow("top right corner cut") << QPoint(445, 0) << fuera;
+    QTest::newRow("bottom left corner cut") << QPoint(0, 273) << fuera;
+    QTest::newRow("bottom right corner cut") << QPoint(445, 273) << fuera;
+    for (const int x : {0, 20, 200, 445}) {
+        QTest::addRow("row 274 at %d", x) << QPoint(x, 274) << fuera;
+        QTest::addRow("row 275 at %d", x) << QPoint(x, 275) << fuera;
+    }
+    const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
+    for (int f = 0; f < 4; ++f) {
+        QTest::addRow("left %d", f) << QPoint(f, 100) << verdes[f];
+        QTest::addRow("right %d", f) << QPoint(445 - f, 100) << verdes[f];
+        QTest::addRow("top %d", f) << QPoint(300, f) << verdes[f];
+        QTest::addRow("bottom %d", f) << QPoint(300, 273 - f) << verdes[f];
+    }
+}
+
+// frmTabla's outline on screen: 446 by 274 pixels, the corners and the two
+// bottom rows cut away, the three greens along its edge.
+void tst_x11Ventanas::contorno()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, color);
+    colocar(QPoint(100, 100));
+    const QImage imagen = pantalla(QRect(m_f->pos(), m_f->size()));
+    QCOMPARE(imagen.size(), QSize(446, 276));
+    QCOMPARE(imagen.pixelColor(pixel), color);
+}
+
+void tst_x11Ventanas::arrastre_data()
+{
+    QTest::addColumn<QString>("pulsar");
+    QTest::addColumn<QString>("soltar");
+    QTest::addColumn<bool>("sigue");
+    QTest::newRow("left alone") << "mousedown 1"
+                                << "mouseup 1" << true;
+    QTest::newRow("right") << "mousedown 3"
+                           << "mouseup 3" << false;
+    QTest::newRow("left then right held") << "mousedown 1 mousedown 3"
+                                          << "mouseup 3 mouseup 1" << false;
+}
+
+// Grabbed 300 twips right of and 195 below its corner, the window keeps that
+// point under the real pointer; other buttons leave it in place.
+void tst_x11Ventanas::arrastre()
+{
+    QFETCH(QString, pulsar);
+    QFETCH(QString, soltar);
+    QFETCH(bool, sigue);
+    const QPoint inicio(200, 150);
+    colocar(inicio);
+    const QPoint agarre = Twips::APixeles(QPoint(300, 195));
+    xdotool(QStringLiteral("mousemove ") + punto(inicio + agarre) + QLatin1Char(' ') + pulsar);
+    // The press reads where the pointer is when it is handled; a hand
+    // never moves that fast after pressing.
+    QTest::qWait(200);
+    for (const QPoint destino : {QPoint(260, 170), QPoint(400, 300), QPoint(150, 420)}) {
+        xdotool(QStringLiteral("mousemove ") + punto(destino));
+        if (sigue) {
+            QTRY_COMPARE(m_f->pos(), destino - agarre);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(m_f->pos(), inicio);
+        }
+    }
+    xdotool(soltar);
+    QTest::qWait(100);
+}
+
+// Two presses on the copy circle and a drag, all with the real pointer while
+// the first confirmation runs: the paste picture stays until three seconds
+// after the second press, the blink timer and the drag keep working, the
+// clipboard holds the card, and the copy picture comes back.
+void tst_x11Ventanas::copiaConPunteroReal()
+{
+    const QPoint inicio(150, 150);
+    colocar(inicio);
+    QGuiApplication::clipboard()->clear();
+    const QPoint circulo = inicio + Twips::APixeles(QPoint(3450, 2055));
+    const QPoint fondo = inicio + Twips::APixeles(QPoint(300, 195));
+    Registro registro(m_f);
+    QProcess usuario;
+    usuario.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), QStringLiteral("xdotool mousemove %1 click 1 sleep 1 click 1 sleep 0.5 "
+                                                        "mousemove %2 mousedown 1 sleep 0.2 mousemove_relative 30 40 "
+                                                        "sleep 0.2 mouseup 1")
+                                             .arg(punto(circulo), punto(fondo))});
+    QVERIFY(usuario.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(usuario.state() == QProcess::NotRunning && registro.pulsaciones.size() == 3 &&
+                                 !registro.muestras.isEmpty() && registro.muestras.last().copia,
+                             15000);
+    QCOMPARE(registro.sueltas.size(), 3);
+    const qint64 primera = registro.pulsaciones[0];
+    const qint64 segunda = registro.pulsaciones[1];
+    QVERIFY(registro.sueltas[0] < segunda); // released inside the first press's handler
+    bool cambios = false;
+    for (const Registro::Muestra &m : registro.muestras) {
+        if (m.ms > primera + 100 && m.ms < segunda + 2900)
+            QVERIFY2(m.pega, qPrintable(QString::number(m.ms)));
+        if (m.ms > primera && m.ms < segunda + 3000 && m.encendido != registro.muestras.first().encendido)
+            cambios = true;
+    }
+    QVERIFY(cambios);
+    QCOMPARE(m_f->pos(), inicio + QPoint(30, 40));
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(121, 145));
+}
+
+namespace {
+
+QString propiedad(const QWidget *ventana, const char *nombre)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(ventana->winId()), QString::fromLatin1(nombre)});
+    xprop.waitForFinished();
+    return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The program as a user starts it, with settings of its own, and its main
+// window once shown.
+struct Programa
+{
+    QProcess proceso;
+    xcb_window_t id = 0;
+    QPoint esquina{-1, -1};
+
+    bool iniciar();
+    QString salida(const QStringList &ordenes);
+};
+
+QString Programa::salida(const QStringList &ordenes)
+{
+    QProcess xdo;
+    xdo.start(QStringLiteral("xdotool"), ordenes);
+    xdo.waitForFinished(15000);
+    return QString::fromLatin1(xdo.readAllStandardOutput());
+}
+
+bool Programa::iniciar()
+{
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), prueba::carpeta().filePath(QStringLiteral("programa-cfg")));
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
+    if (!proceso.waitForStarted())
+        return false;
+    id = salida({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(proceso.processId())})
+             .section(QLatin1Char('\n'), 0, 0)
+             .toUInt();
+    QTest::qWait(500); // placed and painted
+    const QString geometria =
+        salida({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(id)});
+    for (const QString &linea : geometria.split(QLatin1Char('\n'))) {
+        if (linea.startsWith(QLatin1String("X=")))
+            esquina.setX(linea.mid(2).toInt());
+        if (linea.startsWith(QLatin1String("Y=")))
+            esquina.setY(linea.mid(2).toInt());
+    }
+    return id != 0 && esquina != QPoint(-1, -1);
+}
+
+} // namespace
+
+// The borderless main window is an ordinary window for the task bar, and
+// the system may still minimise and close it.
+void tst_x11Ventanas::barraDeTareas()
+{
+    QVERIFY(propiedad(m_f, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
+    QVERIFY(!propiedad(m_f, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")));
+    // flags, functions, decorations...: functions count only with flag bit 0;
+    // then they must allow minimise (8) and close (32), or be "all" (1).
+    const QStringList hints = propiedad(m_f, "_MOTIF_WM_HINTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QVERIFY(hints.size() >= 3);
+    const uint flags = hints[0].trimmed().toUInt(nullptr, 16);
+    const uint funciones = hints[1].trimmed().toUInt(nullptr, 16);
+    QVERIFY(!(flags & 1) || (funciones & 1) || ((funciones & 8) && (funciones & 32)));
+    QCOMPARE(hints[2].trimmed().toUInt(nullptr, 16), 0u); // no border, no title bar
+}
+
+void tst_x11Ventanas::minimizarYRestaurar_data()
+{
+    QTest::addColumn<bool>("porImagen");
+    QTest::newRow("minimise picture") << true;
+    QTest::newRow("by the system") << false;
+}
+
+// The X server reports the main window iconified and then normal again, as
+// a window manager does for the task bar: the windows open before come back.
+void tst_x11Ventanas::minimizarYRestaurar()
+{
+    QFETCH(bool, porImagen);
+    colocar(QPoint(150, 150));
+    Ventana *tabla2 = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    tabla2->show();
+    graficas->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(tabla2));
+    if (porImagen)
+        xdotool(QStringLiteral("mousemove ") + punto(m_f->pos() + Twips::APixeles(QPoint(5800, 200))) +
+                QStringLiteral(" click 1"));
+    ponerEstadoWm(m_f, 3);
+    QTRY_VERIFY(m_f->isMinimized());
+    QTRY_VERIFY(!tabla2->isVisible());
+    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, true, false, false, false}));
+    ponerEstadoWm(m_f, 1);
+    QTRY_VERIFY(!m_f->isMinimized());
+    QTRY_VERIFY(tabla2->isVisible());
+    QVERIFY(!graficas->isVisible());
+    QVERIFY(m_f->isVisible());
+    tabla2->hide();
+}
+
+// The program itself: a press on the copy circle puts the card on the
+// clipboard for other programs, and the close picture ends it at once, even
+// during the confirmation.
+void tst_x11Ventanas::programa()
+{
+    m_f->hide();
+    Programa zendrix;
+    QVERIFY(zendrix.iniciar());
+    const QPoint esquina = zendrix.esquina;
+    const QImage tarjeta = pantalla(QRect(esquina + Twips::APixeles(QPoint(1320, 120)), QSize(121, 145)));
+    QElapsedTimer reloj;
+    reloj.start();
+    xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(3450, 2055))) +
+            QStringLiteral(" click 1"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), tarjeta);
+    xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(6300, 250))) +
+            QStringLiteral(" click 1"));
+    const qint64 cierre = reloj.elapsed();
+    QVERIFY(zendrix.proceso.waitForFinished(5000));
+    QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zendrix.proceso.exitCode(), 0);
+    if (cierre < 2000) // the confirmation did not hold the end back
+        QVERIFY(reloj.elapsed() < 3000);
+    m_f->show();
+}
+
+// Closing the main window through the system ends the program, even with
+// another of its windows open.
+void tst_x11Ventanas::cerrarPorElSistema()
+{
+    m_f->hide();
+    Programa zendrix;
+    QVERIFY(zendrix.iniciar());
+    xdotool(QStringLiteral("mousemove ") + punto(zendrix.esquina + Twips::APixeles(QPoint(700, 2400))) +
+            QStringLiteral(" click 1"));
+    QTest::qWait(500); // the table window shows
+    pedirCierre(zendrix.id);
+    QVERIFY(zendrix.proceso.waitForFinished(5000));
+    QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zendrix.proceso.exitCode(), 0);
+    m_f->show();
+}
+
+QTEST_MAIN(tst_x11Ventanas)
+#include "tst_x11Ventanas.moc"
