@@ -1,26 +1,20 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X server, waits for the main window
+# Starts the real program on the X server that conXvfb.sh started for it, waits for the main window
 # "Zendrix 4.00" to map, saves a screenshot, and checks a few of its pixels:
 # the cut corner, the bright green frame and the red name of hydrogen.
-#   e2e_arranque.sh PROGRAM OUT.png
+#   conXvfb.sh e2e_arranque.sh PROGRAM OUT.png
 set -u
 programa=$1
 salida=$2
 
-d=90
-while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
-Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp -wr >/dev/null 2>&1 &
-xpid=$!
 ajustes=$(mktemp -d)
 apid=""
 fin() {
   [ -n "$apid" ] && kill "$apid" 2>/dev/null && wait "$apid" 2>/dev/null
-  kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null
   rm -rf "$ajustes"
 }
 trap fin EXIT
-export DISPLAY=:$d
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server; run me through conXvfb.sh"; exit 1; }
 
 env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$ajustes" "$programa" >"$ajustes/salida.log" 2>&1 &
 apid=$!
