@@ -53,29 +53,22 @@ constexpr DisenoMarcoBoton copiar[] = {
     {"shpCopiar2", 7730, 3840, 420, 420, Rgb(0x00C0C0)},
 };
 
-struct DisenoOpcion
+struct DisenoOrden
 {
-    const char *nombre;
-    int arriba, ancho;
-    const char *caption;
-    const char *tag;
+    DisenoControl opcion;
     int criterio;
 };
 
-constexpr DisenoOpcion opciones[] = {
-    {"optNum", 240, 1935, "Número Atómico (filas)", "11", PorNumero},
-    {"optCol", 500, 1575, "Grupo (columnas)", "12", PorGrupo},
+constexpr DisenoOrden opciones[] = {
+    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
+    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
 };
 
 constexpr const char *propiedades[] = {"Densidad", "Peso atómico", "Punto de ebullición", "Punto de fusión"};
 
 Marco *crearMarco(QWidget *padre, const char *nombre, int izquierda, const char *tag, const char *caption)
 {
-    auto *marco = new Marco(padre, QString::fromUtf8(nombre), QRect(izquierda, 4560, 2295, 855));
-    PonerColores(marco, QColor(0, 0, 0), QColor::fromRgb(amarillo));
-    PonerTag(marco, QString::fromUtf8(tag));
-    marco->PonerCaption(QString::fromUtf8(caption));
-    return marco;
+    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, amarillo});
 }
 
 QComboBox *crearLista(QWidget *padre, const char *nombre, const QRect &twips)
@@ -125,11 +118,8 @@ void frmGraficas::crearGrafica()
 void frmGraficas::crearOrden()
 {
     Marco *marco = crearMarco(this, "fraOrdenar", 3360, "10", "Ordenar por...");
-    for (const DisenoOpcion &d : opciones) {
-        auto *o = new Opcion(marco, QString::fromUtf8(d.nombre), QRect(240, d.arriba, d.ancho, 255));
-        PonerColores(o, QColor(0, 0, 0), QColor::fromRgb(Rgb(0x00C000)));
-        PonerTag(o, QString::fromUtf8(d.tag));
-        o->PonerCaption(QString::fromUtf8(d.caption));
+    for (const DisenoOrden &d : opciones) {
+        Opcion *o = CrearOpcion(marco, d.opcion);
         o->setChecked(d.criterio == PorNumero);
         const int criterio = d.criterio;
         connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
