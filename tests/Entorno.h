@@ -12,6 +12,7 @@
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 #include "windows/Ventanas.h"
+#include "windows/modGraficas.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -59,6 +60,7 @@ inline void reiniciar()
     Mensajes.fill(QString());
     TextoColaborar.clear();
     ElementoActual = DatosElemento();
+    ReiniciarGrafica();
 }
 
 // Starts the program as main() does: loads the main window, which loads the rest.

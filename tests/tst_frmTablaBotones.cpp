@@ -272,14 +272,14 @@ void tst_frmTablaBotones::minimizarPorElSistema()
 void tst_frmTablaBotones::enlaces()
 {
     Abridor abridor;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &abridor, "abrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &abridor, "abrir");
+    for (const char *esquema : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(esquema), &abridor, "abrir");
     QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblIrAWeb")), Qt::LeftButton);
     QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblCorreo")), Qt::LeftButton);
     QTest::mouseClick(m_f->findChild<Etiqueta *>(QStringLiteral("lblYo")), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QCOMPARE(abridor.abiertas, (QList<QUrl>{QUrl(QStringLiteral(ZENDRIX_WEB)),
+    for (const char *esquema : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(esquema));
+    QCOMPARE(abridor.abiertas, (QList<QUrl>{QUrl::fromUserInput(QStringLiteral(ZENDRIX_WEB)),
                                             QUrl(QStringLiteral("mailto:" ZENDRIX_CORREO "?subject=Zendrix"))}));
     for (const char *nombre : {"lblIrAWeb", "lblCorreo", "lblYo"}) {
         const Etiqueta *e = m_f->findChild<Etiqueta *>(QLatin1String(nombre));

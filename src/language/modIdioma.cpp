@@ -9,9 +9,11 @@
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/Ventana.h"
+#include "windows/modGraficas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 bool VentanasCargadas = false;
 bool ListaDisponible = false;
@@ -73,6 +75,19 @@ void renombrarTarjeta(const QString &ventana)
         t->lblNombre->PonerCaption(NombresElementos[static_cast<std::size_t>(n)]);
 }
 
+// The graph window's hover text, "k - name: value", rewritten for position k
+// with the name its element list now gives and the graph's current value.
+void renombrarInformacion()
+{
+    const Ventana *v = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    auto *info = v ? v->findChild<Etiqueta *>(QStringLiteral("txtInfoElemento")) : nullptr;
+    const auto *lista = v ? v->findChild<QComboBox *>(QStringLiteral("cboParaElementos")) : nullptr;
+    if (!info || !lista || info->Caption().isEmpty())
+        return;
+    const int k = info->Caption().section(QStringLiteral(" - "), 0, 0).toInt();
+    info->PonerCaption(TextoInformacion(k, lista->itemText(k - 1)));
+}
+
 } // namespace
 
 void CargarIdioma(const QString &archivo, const QString &excluida)
@@ -117,9 +132,15 @@ void TraducirFormulario(const QString &excluida)
 void RenombrarLista(QComboBox *lista)
 {
     if (lista->objectName() == QLatin1String("cboLista")) {
-        lista->clear();
-        for (const int n : {4, 7, 2, 3})
-            lista->addItem(Textos[static_cast<std::size_t>(n)]);
+        {
+            // Refilled quietly and left without a selection, so that selecting
+            // the first property is the one change the graph window redraws on.
+            const QSignalBlocker quieta(lista);
+            lista->clear();
+            for (const int n : {4, 7, 2, 3})
+                lista->addItem(Textos[static_cast<std::size_t>(n)]);
+            lista->setCurrentIndex(-1);
+        }
         lista->setCurrentIndex(0);
         return;
     }
@@ -143,4 +164,5 @@ void ActualizarNombres()
         return;
     renombrarTarjeta(QStringLiteral("frmTabla2"));
     renombrarTarjeta(QStringLiteral("frmImprimir"));
+    renombrarInformacion();
 }

@@ -1,6 +1,7 @@
 #include "Diseno.h"
 
 #include "Control.h"
+#include "Controles.h"
 #include "Etiqueta.h"
 
 #include <QColor>
@@ -36,4 +37,28 @@ Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
     e->PonerCaption(QString::fromUtf8(d.caption));
     e->PonerAjustarATexto(d.ajuste == Ajuste::ATexto);
     return e;
+}
+
+namespace {
+
+template <class Control> Control *crearNegro(QWidget *padre, const DisenoControl &d)
+{
+    auto *c = new Control(padre, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto));
+    PonerColores(c, QColor(0, 0, 0), QColor::fromRgb(d.letra));
+    if (d.tag)
+        PonerTag(c, QString::fromUtf8(d.tag));
+    c->PonerCaption(QString::fromUtf8(d.caption));
+    return c;
+}
+
+} // namespace
+
+Marco *CrearMarco(QWidget *padre, const DisenoControl &d)
+{
+    return crearNegro<Marco>(padre, d);
+}
+
+Opcion *CrearOpcion(QWidget *padre, const DisenoControl &d)
+{
+    return crearNegro<Opcion>(padre, d);
 }

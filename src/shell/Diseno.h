@@ -3,6 +3,8 @@
 #include <QRgb>
 
 class Etiqueta;
+class Marco;
+class Opcion;
 class QFont;
 class QWidget;
 
@@ -47,5 +49,17 @@ struct DisenoEtiqueta
     DisenoFuente fuente;
 };
 
+// A frame or an option button: black, with a caption in its own colour.
+struct DisenoControl
+{
+    const char *nombre;
+    int izquierda, arriba, ancho, alto; // twips
+    const char *caption;                // UTF-8
+    const char *tag;                    // nullptr: no Tag
+    QRgb letra;
+};
+
 Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d);
+Marco *CrearMarco(QWidget *padre, const DisenoControl &d);
+Opcion *CrearOpcion(QWidget *padre, const DisenoControl &d);
 QFont FuenteDe(const DisenoFuente &f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -29,6 +30,13 @@ constexpr QPoint APixeles(QPoint twips)
 constexpr QPoint DesdePixeles(QPoint pixeles)
 {
     return {DesdePixeles(pixeles.x()), DesdePixeles(pixeles.y())};
+}
+
+// A point computed in fractions of a twip (a height on a graph), to the
+// nearest pixel.
+constexpr QPoint APixeles(QPointF twips)
+{
+    return {qRound(twips.x() / PorPixel), qRound(twips.y() / PorPixel)};
 }
 
 constexpr QRect Rect(int izquierda, int arriba, int ancho, int alto)

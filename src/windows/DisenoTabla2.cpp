@@ -122,17 +122,9 @@ constexpr DisenoAyuda ayudas[] = {
     {"lblValencia", "Valencia"},
 };
 
-struct DisenoMarco
-{
-    const char *nombre;
-    int izquierda, arriba, ancho, alto;
-    const char *caption;
-    const char *tag;
-};
-
-constexpr DisenoMarco marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59"};
-constexpr DisenoMarco marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de la casilla:", "64"};
-constexpr DisenoMarco marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52"};
+constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", amarillo};
+constexpr DisenoControl marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de la casilla:", "64", amarillo};
+constexpr DisenoControl marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52", amarillo};
 
 constexpr QRgb gris = Rgb(0xC0C0C0);
 constexpr QRgb azulClaro = Rgb(0x8080FF);
@@ -285,35 +277,23 @@ void crearRotulos(Ventana *v, ControlesTabla2 &c)
     c.lblInfo = v->findChild<Etiqueta *>(QStringLiteral("lblInfo"));
 }
 
-Marco *crearMarco(Ventana *v, const DisenoMarco &d)
-{
-    auto *m = new Marco(v, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto));
-    PonerColores(m, QColor::fromRgb(negro), QColor::fromRgb(amarillo));
-    PonerTag(m, QString::fromUtf8(d.tag));
-    m->PonerCaption(QString::fromUtf8(d.caption));
-    return m;
-}
-
 void crearLeyendas(Ventana *v)
 {
-    Marco *letras = crearMarco(v, marcoLetras);
+    Marco *letras = CrearMarco(v, marcoLetras);
     for (const DisenoEtiqueta &d : leyendaLetras)
         CrearEtiqueta(letras, d);
-    Marco *fondo = crearMarco(v, marcoFondo);
+    Marco *fondo = CrearMarco(v, marcoFondo);
     for (const DisenoEtiqueta &d : leyendaFondo)
         CrearEtiqueta(fondo, d);
 }
 
 void crearFiltros(Ventana *v, ControlesTabla2 &c)
 {
-    Marco *ver = crearMarco(v, marcoVer);
+    Marco *ver = CrearMarco(v, marcoVer);
     for (std::size_t i = 0; i < std::size(Filtros); ++i) {
         const DisenoFiltro &f = Filtros[i];
-        auto *o = new Opcion(ver, QString::fromUtf8(f.nombre), QRect(f.izquierda, f.arriba, 1335, 255));
-        PonerColores(o, QColor::fromRgb(negro), QColor::fromRgb(verde));
-        PonerTag(o, QString::fromUtf8(f.tag));
+        Opcion *o = CrearOpcion(ver, {f.nombre, f.izquierda, f.arriba, 1335, 255, f.caption, f.tag, verde});
         o->setProperty("FiltroTabla", f.codigo);
-        o->PonerCaption(QString::fromUtf8(f.caption));
         o->setChecked(f.muestra == Muestra::Todas);
         c.opt[i] = o;
     }

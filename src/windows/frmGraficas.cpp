@@ -1,13 +1,255 @@
 #include "frmGraficas.h"
 
+#include "catalogue/ListaElementos.h"
+#include "catalogue/modOrdenar.h"
+#include "modGraficas.h"
+#include "shell/BotonEtiqueta.h"
+#include "shell/CajaImagen.h"
+#include "shell/Control.h"
+#include "shell/Controles.h"
+#include "shell/Diseno.h"
+#include "shell/Etiqueta.h"
+#include "shell/Forma.h"
+#include "shell/Twips.h"
 #include "shell/modGraficos.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+using A = Alineacion;
+using J = Ajuste;
+
+constexpr QRgb amarillo = Rgb(0xFFFF00);
+constexpr QRgb grisClaro = Rgb(0xC0C0C0);
+
+constexpr DisenoEtiqueta rotulos[] = {
+    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, Rgb(0x000000), grisClaro, SansSerif},
+    {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, amarillo, Rgb(0x000000), SansSerif},
+    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, amarillo, Rgb(0x8080FF),
+     SansSerif},
+};
+
+constexpr DisenoEtiqueta extremos[] = {
+    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
+    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
+};
+
+constexpr DisenoBoton imprimir = {
+    {"lblImprimirGrafica", 270, 4905, 1095, 375, "IMPRIMIR GRÁFICA", "135", A::Centro, J::Envolver, Rgb(0x00FF00),
+     Transparente, SansSerifNegrita},
+    {"shpImprimirGrafica", 240, 4830, 1155, 540, Rgb(0xFF0000)},
+    {"shpImprimirGrafica2", 240, 4800, 1155, 540, Rgb(0xC00000)},
+};
+
+// The copy circle and its second frame, 30 twips higher.
+constexpr DisenoMarcoBoton copiar[] = {
+    {"shpCopiar", 7730, 3870, 420, 420, Rgb(0x00FFFF)},
+    {"shpCopiar2", 7730, 3840, 420, 420, Rgb(0x00C0C0)},
+};
+
+struct DisenoOrden
+{
+    DisenoControl opcion;
+    int criterio;
+};
+
+constexpr DisenoOrden opciones[] = {
+    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
+    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
+};
+
+constexpr const char *propiedades[] = {"Densidad", "Peso atómico", "Punto de ebullición", "Punto de fusión"};
+
+Marco *crearMarco(QWidget *padre, const char *nombre, int izquierda, const char *tag, const char *caption)
+{
+    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, amarillo});
+}
+
+QComboBox *crearLista(QWidget *padre, const char *nombre, const QRect &twips)
+{
+    auto *lista = new QComboBox(padre);
+    lista->setObjectName(QString::fromUtf8(nombre));
+    lista->setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return lista;
+}
+
+} // namespace
 
 frmGraficas::frmGraficas()
     : Ventana(QStringLiteral("frmGraficas"), 8220, 5580, false)
 {
+    setFont(FuenteDe(SansSerif));
+    PonerCaption(QStringLiteral("Gráficas"));
+    crearGrafica();
+    crearOrden();
+    crearExtremos();
+    // The property list comes after the captions it rewrites, so that a
+    // language load resets those captions first and then redraws.
+    crearPropiedad();
+    crearBotones();
+}
+
+void frmGraficas::crearGrafica()
+{
+    using namespace Grafica;
+    const QColor blanco(255, 255, 255);
+    m_picEscalas =
+        new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), blanco);
+    m_picGrafica =
+        new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), blanco);
+    m_picGrafica->setMouseTracking(true);
+    connect(m_picGrafica, &CajaImagen::MouseMove, this,
+            [this](Qt::MouseButtons, QPoint p) { picGrafica_MouseMove(p.x()); });
+    for (const DisenoEtiqueta &d : rotulos)
+        CrearEtiqueta(this, d);
+    m_txtInfoElemento = findChild<Etiqueta *>(QStringLiteral("txtInfoElemento"));
+    m_lblPuntoCero = findChild<Etiqueta *>(QStringLiteral("lblPuntoCero"));
+    m_lblPuntoCero->hide();
+    m_cboParaElementos = crearLista(this, "cboParaElementos", QRect(2400, 5160, 540, 315));
+    m_cboParaElementos->hide();
+}
+
+void frmGraficas::crearOrden()
+{
+    Marco *marco = crearMarco(this, "fraOrdenar", 3360, "10", "Ordenar por...");
+    for (const DisenoOrden &d : opciones) {
+        Opcion *o = CrearOpcion(marco, d.opcion);
+        o->setChecked(d.criterio == PorNumero);
+        const int criterio = d.criterio;
+        connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
+    }
+}
+
+void frmGraficas::crearExtremos()
+{
+    m_fraValoresAbsolutos = crearMarco(this, "fraValoresAbsolutos", 5760, "132", "Valores absolutos");
+    m_lblValorMin = CrearEtiqueta(m_fraValoresAbsolutos, extremos[0]);
+    m_lblValorMax = CrearEtiqueta(m_fraValoresAbsolutos, extremos[1]);
+}
+
+void frmGraficas::crearPropiedad()
+{
+    // Not editable, so that the list always names a property. It starts with
+    // nothing selected: selecting the first item at load draws the graph.
+    m_cboLista = crearLista(this, "cboLista", QRect(1560, 4860, 1695, 315));
+    for (const char *p : propiedades)
+        m_cboLista->addItem(QString::fromUtf8(p));
+    m_cboLista->setCurrentIndex(-1);
+    connect(m_cboLista, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            Redibujar();
+    });
+}
+
+void frmGraficas::crearBotones()
+{
+    CrearBotonEtiqueta(this, imprimir);
+    for (const DisenoMarcoBoton &d : copiar) {
+        auto *f = new Forma(this, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
+                            Forma::Tipo::Circulo, QColor::fromRgb(d.borde));
+        PonerTag(f, QStringLiteral("H"));
+    }
+    connect(CrearBotonCerrar(this, 7690, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
 
 void frmGraficas::Cargar()
 {
     DarForma(this, 373, 531);
+    DibujarIconoCopiar(this);
+    Ordenar(m_cboParaElementos, PorNumero);
+    m_cboLista->setCurrentIndex(0);
+}
+
+void frmGraficas::ordenarPor(int criterio)
+{
+    Ordenar(m_cboParaElementos, criterio);
+    Redibujar();
+}
+
+void frmGraficas::Redibujar()
+{
+    // A redraw lets events run while it works. A request that arrives then
+    // must not draw inside it (both would share the values and heights): it
+    // makes the running redraw start over after its current pause.
+    if (m_redibujando) {
+        m_otraVez = true;
+        return;
+    }
+    m_redibujando = true;
+    do {
+        m_otraVez = false;
+        dibujarUnaVez();
+    } while (m_otraVez);
+    m_redibujando = false;
+}
+
+bool frmGraficas::ceder()
+{
+    QCoreApplication::processEvents();
+    return !m_otraVez;
+}
+
+bool frmGraficas::dibujarUnaVez()
+{
+    const int propiedad = m_cboLista->currentIndex();
+    if (propiedad < 0)
+        return true;
+    const Pausa pausa = [this] { return ceder(); };
+    const ElementoEnPosicion elemento = [this](int k) {
+        m_cboParaElementos->setCurrentIndex(k - 1);
+        return NumeroDeItem(m_cboParaElementos, k - 1);
+    };
+    const Dibujante grafica = [this](const std::function<void(QPainter &)> &d) { m_picGrafica->Dibujar(d); };
+    const Dibujante escalas = [this](const std::function<void(QPainter &)> &d) { m_picEscalas->Dibujar(d); };
+    if (!CalcularValores(propiedad, elemento, pausa) || !DibujarGrafica(propiedad, grafica, escalas, font(), pausa) ||
+        !MostrarExtremos())
+        return false;
+    m_lblPuntoCero->setVisible(HayNegativos);
+    return true;
+}
+
+bool frmGraficas::MostrarExtremos()
+{
+    const TextosExtremos t = ComponerExtremos([this](int k) { return m_cboParaElementos->itemText(k - 1); });
+    m_fraValoresAbsolutos->PonerCaption(t.marco);
+    m_lblValorMin->PonerCaption(t.minimo);
+    m_lblValorMax->PonerCaption(t.maximo);
+    return ceder();
+}
+
+void frmGraficas::picGrafica_MouseMove(int x)
+{
+    const int k = PosicionEnGrafica(x);
+    m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
+}
+
+QImage frmGraficas::CapturarGrafica()
+{
+    using namespace Grafica;
+    const QSize tamano(Twips::APixeles(AnchoGrafica) + Twips::APixeles(AnchoEscalas), Twips::APixeles(AltoGrafica));
+    return grab(QRect(m_picEscalas->pos(), tamano)).toImage();
+}
+
+void frmGraficas::mousePressEvent(QMouseEvent *e)
+{
+    Ventana::mousePressEvent(e);
+    const QPoint p = Twips::DesdePixeles(e->position().toPoint());
+    const DisenoMarcoBoton &c = copiar[0];
+    if (p.x() >= c.izquierda && p.x() <= c.izquierda + c.ancho && p.y() >= c.arriba && p.y() <= c.arriba + c.alto)
+        copiarGrafica();
+}
+
+void frmGraficas::copiarGrafica()
+{
+    repaint();
+    QClipboard *portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    portapapeles->setImage(CapturarGrafica());
+    AvisarCopiado(this);
 }

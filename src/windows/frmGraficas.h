@@ -2,7 +2,17 @@
 
 #include "shell/Ventana.h"
 
-// The graph window: one property of every element drawn as a line graph.
+#include <QImage>
+
+class CajaImagen;
+class Etiqueta;
+class Marco;
+class QComboBox;
+
+// The graph window: one property of every element drawn as a line graph by
+// atomic number or by group, with its scale, its extremes and a hover text
+// naming the element under the mouse. The computing and drawing belong to
+// modGraficas; this window only chooses what to draw and shows the result.
 class frmGraficas final : public Ventana
 {
     Q_OBJECT
@@ -11,4 +21,42 @@ public:
     frmGraficas();
 
     void Cargar() override;
+
+    // Draws the selected property in the current order. Asked for during a
+    // redraw's pauses, it makes the running redraw start again instead.
+    void Redibujar();
+    bool Redibujando() const { return m_redibujando; }
+
+    // The hover text for a mouse position x (twips) on the graph picture.
+    void picGrafica_MouseMove(int x);
+
+    // Scale and graph as the screen shows them, side by side.
+    QImage CapturarGrafica();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    void crearGrafica();
+    void crearPropiedad();
+    void crearOrden();
+    void crearExtremos();
+    void crearBotones();
+    void ordenarPor(int criterio);
+    bool dibujarUnaVez();
+    bool MostrarExtremos();
+    bool ceder();
+    void copiarGrafica();
+
+    CajaImagen *m_picEscalas = nullptr;
+    CajaImagen *m_picGrafica = nullptr;
+    Etiqueta *m_txtInfoElemento = nullptr;
+    QComboBox *m_cboLista = nullptr;
+    QComboBox *m_cboParaElementos = nullptr;
+    Marco *m_fraValoresAbsolutos = nullptr;
+    Etiqueta *m_lblValorMin = nullptr;
+    Etiqueta *m_lblValorMax = nullptr;
+    Etiqueta *m_lblPuntoCero = nullptr;
+    bool m_redibujando = false;
+    bool m_otraVez = false;
 };

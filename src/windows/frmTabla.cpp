@@ -73,19 +73,18 @@ constexpr DisenoEtiqueta leyenda[] = {
      amarillo, Transparente, SansSerif},
 };
 
-struct DisenoOpcion
+constexpr DisenoControl marcoOrdenar{"fraOrdenar", 3600, 2280, 3015, 1050, "Ordenar por...", "10", amarillo};
+
+struct DisenoOrden
 {
-    const char *nombre;
-    int arriba;
-    const char *caption;
-    const char *tag;
+    DisenoControl opcion;
     int criterio;
 };
 
-constexpr DisenoOpcion opciones[] = {
-    {"optNum", 240, "Número Atómico (filas)", "11", PorNumero},
-    {"optCol", 480, "Grupo (columnas)", "12", PorGrupo},
-    {"optNom", 720, "Nombre", "6", PorNombre},
+constexpr DisenoOrden opciones[] = {
+    {{"optNum", 240, 240, 2655, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
+    {{"optCol", 240, 480, 2655, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
+    {{"optNom", 240, 720, 2655, 255, "Nombre", "6", Rgb(0x00C000)}, PorNombre},
 };
 
 } // namespace
@@ -143,15 +142,9 @@ void frmTabla::crearSelector()
     m_cboElementos->setEditText(QStringLiteral("Elementos"));
     connect(m_cboElementos, &QComboBox::activated, this, [this] { cboElementos_Click(); });
 
-    auto *marco = new Marco(this, QStringLiteral("fraOrdenar"), QRect(3600, 2280, 3015, 1050));
-    PonerColores(marco, QColor(0, 0, 0), QColor::fromRgb(Rgb(0xFFFF00)));
-    PonerTag(marco, QStringLiteral("10"));
-    marco->PonerCaption(QStringLiteral("Ordenar por..."));
-    for (const DisenoOpcion &d : opciones) {
-        auto *o = new Opcion(marco, QString::fromUtf8(d.nombre), QRect(240, d.arriba, 2655, 255));
-        PonerColores(o, QColor(0, 0, 0), QColor::fromRgb(Rgb(0x00C000)));
-        PonerTag(o, QString::fromUtf8(d.tag));
-        o->PonerCaption(QString::fromUtf8(d.caption));
+    Marco *marco = CrearMarco(this, marcoOrdenar);
+    for (const DisenoOrden &d : opciones) {
+        Opcion *o = CrearOpcion(marco, d.opcion);
         o->setChecked(d.criterio == PorNumero);
         const int criterio = d.criterio;
         connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });

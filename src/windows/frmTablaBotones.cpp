@@ -138,7 +138,7 @@ void frmTabla::crearEnlaces()
     Etiqueta *correo = findChild<Etiqueta *>(QStringLiteral("lblCorreo"));
     web->setCursor(Qt::PointingHandCursor);
     correo->setCursor(Qt::PointingHandCursor);
-    connect(web, &Etiqueta::Click, this, [] { abrir(QUrl(QStringLiteral(ZENDRIX_WEB))); });
+    connect(web, &Etiqueta::Click, this, [] { abrir(QUrl::fromUserInput(QStringLiteral(ZENDRIX_WEB))); });
     connect(correo, &Etiqueta::Click, this, [] { abrir(direccionCorreo()); });
     CrearEtiqueta(this, traducido);
 }

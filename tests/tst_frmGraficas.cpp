@@ -1,0 +1,329 @@
+// The graph window after a full start-up: the graph it opens with, the
+// property list and the order options, the hover text, the copy press, the
+// language reload and the redraws asked for while a redraw runs.
+
+#include "Entorno.h"
+#include "Iconos.h"
+#include "catalogue/modOrdenar.h"
+#include "shell/CajaImagen.h"
+#include "shell/Controles.h"
+#include "shell/Etiqueta.h"
+#include "shell/Twips.h"
+#include "windows/frmGraficas.h"
+#include "windows/frmTabla.h"
+#include "windows/modGraficas.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+class TestFrmGraficas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prueba::prepararEntorno(); }
+    void init();
+    void cleanup() { prueba::reiniciar(); }
+
+    void apertura();
+    void propiedades_data();
+    void propiedades();
+    void ordenGuardaLaPropiedad();
+    void informacion_data();
+    void informacion();
+    void copia_data();
+    void copia();
+    void cerrar();
+    void idiomaGuardaLaPosicion();
+    void pedidoDuranteUnRedibujo_data();
+    void pedidoDuranteUnRedibujo();
+
+private:
+    QString caption(const char *nombre) const { return Caption(g->findChild<QWidget *>(QLatin1String(nombre))); }
+    QComboBox *lista(const char *nombre) const { return g->findChild<QComboBox *>(QLatin1String(nombre)); }
+    Etiqueta *etiqueta(const char *nombre) const { return g->findChild<Etiqueta *>(QLatin1String(nombre)); }
+    CajaImagen *caja(const char *nombre) const { return g->findChild<CajaImagen *>(QLatin1String(nombre)); }
+    QStringList extremos() const;
+    QList<int> numerosDeLaLista() const;
+    bool hayAzul() const;
+    void moverSobreGrafica(int xPixeles, Qt::MouseButtons botones = Qt::NoButton);
+    void pulsar(QWidget *w, QPoint pixeles, Qt::MouseButton boton);
+
+    frmGraficas *g = nullptr;
+};
+
+void TestFrmGraficas::init()
+{
+    prueba::iniciar<frmTabla>();
+    g = qobject_cast<frmGraficas *>(Ventana::Buscar(QStringLiteral("frmGraficas")));
+    QVERIFY(g);
+}
+
+QStringList TestFrmGraficas::extremos() const
+{
+    return {caption("fraValoresAbsolutos"), caption("lblValorMin"), caption("lblValorMax")};
+}
+
+QList<int> TestFrmGraficas::numerosDeLaLista() const
+{
+    QList<int> numeros;
+    for (int i = 0; i < lista("cboParaElementos")->count(); ++i)
+        numeros.append(lista("cboParaElementos")->itemData(i).toInt());
+    return numeros;
+}
+
+bool TestFrmGraficas::hayAzul() const
+{
+    const QImage &imagen = caja("picGrafica")->Superficie().Imagen();
+    for (int y = 0; y < imagen.height(); ++y)
+        if (imagen.pixel(2, y) == qRgb(0, 0, 255))
+            return true;
+    return false;
+}
+
+void TestFrmGraficas::moverSobreGrafica(int xPixeles, Qt::MouseButtons botones)
+{
+    const QPointF p(xPixeles, 100);
+    QMouseEvent e(QEvent::MouseMove, p, caja("picGrafica")->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
+    QCoreApplication::sendEvent(caja("picGrafica"), &e);
+}
+
+void TestFrmGraficas::pulsar(QWidget *w, QPoint pixeles, Qt::MouseButton boton)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, pixeles, w->mapToGlobal(pixeles), boton, boton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void TestFrmGraficas::apertura()
+{
+    QVERIFY(g->isHidden());
+    QCOMPARE(extremos(),
+             (QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"}));
+    QVERIFY(etiqueta("lblPuntoCero")->isHidden());
+    QVERIFY(!hayAzul());
+    QComboBox *propiedad = lista("cboLista");
+    QVERIFY(!propiedad->isEditable());
+    QCOMPARE(propiedad->currentIndex(), 0);
+    QStringList textos;
+    for (int i = 0; i < propiedad->count(); ++i)
+        textos << propiedad->itemText(i);
+    QCOMPARE(textos, (QStringList{"Densidad", "Masa Atómica", "P. de Ebullición", "P. de Fusión"}));
+    QVERIFY(lista("cboParaElementos")->isHidden());
+    const Orden &porNumero = *OrdenDe(PorNumero);
+    QCOMPARE(numerosDeLaLista(), QList<int>(porNumero.begin(), porNumero.end()));
+    QVERIFY(g->findChild<Opcion *>(QStringLiteral("optNum"))->isChecked());
+    QCOMPARE(caption("lblMostrar"), QStringLiteral("Mostrar..."));
+    QCOMPARE(caption("txtInfoElemento"), QString());
+}
+
+void TestFrmGraficas::propiedades_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("cero"); // legend and blue line
+    QTest::newRow("weight") << 1
+                            << QStringList{"Valores absolutos (u)", "Mínimo: Hidrógeno-> 1,0079",
+                                           "Máximo: Ununquadio-> 289"}
+                            << false;
+    QTest::newRow("boiling") << 2
+                             << QStringList{"Valores absolutos (ºC)", "Mínimo: Helio-> -268,9",
+                                            "Máximo: Volframio-> 5930"}
+                             << true;
+    QTest::newRow("melting") << 3
+                             << QStringList{"Valores absolutos (ºC)", "Mínimo: Helio-> -269,7",
+                                            "Máximo: Carbono-> 3727"}
+                             << true;
+}
+
+// Each property shows its extremes, and the zero legend and line only with
+// negatives; back on the density both are gone.
+void TestFrmGraficas::propiedades()
+{
+    QFETCH(int, indice);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, cero);
+    lista("cboLista")->setCurrentIndex(indice);
+    QCOMPARE(extremos(), captions);
+    QCOMPARE(!etiqueta("lblPuntoCero")->isHidden(), cero);
+    QCOMPARE(hayAzul(), cero);
+
+    lista("cboLista")->setCurrentIndex(0);
+    QCOMPARE(caption("lblValorMax"), QStringLiteral("Máximo: Osmio-> 22,6"));
+    QVERIFY(etiqueta("lblPuntoCero")->isHidden());
+    QVERIFY(!hayAzul());
+}
+
+void TestFrmGraficas::ordenGuardaLaPropiedad()
+{
+    lista("cboLista")->setCurrentIndex(2);
+    g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
+    QCOMPARE(lista("cboLista")->currentIndex(), 2);
+    const Orden &porGrupo = *OrdenDe(PorGrupo);
+    QCOMPARE(numerosDeLaLista(), QList<int>(porGrupo.begin(), porGrupo.end()));
+    QCOMPARE(caption("lblValorMax"), QStringLiteral("Máximo: Volframio-> 5930"));
+    moverSobreGrafica(Twips::APixeles(2 * Grafica::Paso));
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("2 - Litio: 1330")); // a position, not lithium's number
+
+    g->findChild<Opcion *>(QStringLiteral("optNum"))->click();
+    QCOMPARE(lista("cboLista")->currentIndex(), 2);
+    moverSobreGrafica(Twips::APixeles(2 * Grafica::Paso));
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("2 - Helio: -268,9"));
+}
+
+void TestFrmGraficas::informacion_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<int>("x"); // pixels; 15 twips each
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("k 0 at 15 twips") << 0 << 1 << "";
+    QTest::newRow("k 1 at 30 twips") << 0 << 2 << "1 - Hidrógeno: 0,071";
+    QTest::newRow("k 26 iron") << 0 << 99 << "26 - Hierro: 7,86";
+    QTest::newRow("k 113 density") << 0 << 429 << "113 - Ununquadio: --";
+    QTest::newRow("k 113 boiling") << 2 << 429 << "113 - Ununquadio: --";
+    QTest::newRow("k 114 at 6480 twips") << 0 << 432 << "";
+    QTest::newRow("left of the picture, button held") << 0 << -20 << "";
+}
+
+void TestFrmGraficas::informacion()
+{
+    QFETCH(int, indice);
+    QFETCH(int, x);
+    QFETCH(QString, texto);
+    lista("cboLista")->setCurrentIndex(indice);
+    moverSobreGrafica(200); // some text to replace
+    QVERIFY(!caption("txtInfoElemento").isEmpty());
+    moverSobreGrafica(x, x < 0 ? Qt::LeftButton : Qt::NoButton);
+    QCOMPARE(caption("txtInfoElemento"), texto);
+}
+
+void TestFrmGraficas::copia_data()
+{
+    QTest::addColumn<QPoint>("twips"); // in the window
+    QTest::addColumn<int>("boton");
+    QTest::addColumn<bool>("copia");
+    QTest::newRow("right button in the circle") << QPoint(7950, 4080) << int(Qt::RightButton) << true;
+    QTest::newRow("left button, corner of the square") << QPoint(8145, 4275) << int(Qt::LeftButton) << true;
+    QTest::newRow("left of the square") << QPoint(7710, 4080) << int(Qt::LeftButton) << false;
+    QTest::newRow("below the square") << QPoint(7950, 4305) << int(Qt::RightButton) << false;
+}
+
+// A press inside the copy circle's square puts scale and graph on the
+// clipboard, 506 x 271 pixels, whatever the button, and shows the paste
+// picture until the copy picture comes back; a left press drags too.
+void TestFrmGraficas::copia()
+{
+    QFETCH(QPoint, twips);
+    QFETCH(int, boton);
+    QFETCH(bool, copia);
+    const QPoint icono(515 + 7, 258 + 5); // 105 and 75 twips into the circle's box
+    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+    DesplazamientoX = -1;
+    bool pegaba = false;
+    QTimer vistazo; // half a second into the confirmation
+    vistazo.setSingleShot(true);
+    connect(&vistazo, &QTimer::timeout, this,
+            [&] { pegaba = prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasPegar); });
+    vistazo.start(500);
+    pulsar(g, Twips::APixeles(twips), Qt::MouseButton(boton));
+    QTRY_VERIFY(pegaba || !copia);
+    QCOMPARE(pegaba, copia);
+    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
+    QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton);
+    const QImage imagen = QGuiApplication::clipboard()->image();
+    QCOMPARE(!imagen.isNull(), copia);
+    if (!copia)
+        return;
+    QCOMPARE(imagen.size(), QSize(506, 271));
+    QCOMPARE(QColor(imagen.pixel(30, 40)), QColor(255, 255, 255)); // the scale picture
+    QCOMPARE(QColor(imagen.pixel(77, 100)), QColor(0, 0, 0));      // the vertical axis of the graph
+}
+
+void TestFrmGraficas::cerrar()
+{
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    CajaImagen *cerrar = caja("picCerrar");
+    QTest::mouseClick(cerrar, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(g->isHidden());
+    QCOMPARE(caption("lblValorMin"), QStringLiteral("Mínimo: Hidrógeno-> 0,071"));
+}
+
+// With the graph by group on the boiling point and the hover text on
+// position 12, a language load keeps position 12 with its new name and the
+// value of the density graph the load redraws; the order stays.
+void TestFrmGraficas::idiomaGuardaLaPosicion()
+{
+    const QString ingles = QStringLiteral("ZXEnglish.lng");
+    QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(ingles));
+    QVERIFY(QFile::copy(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(ingles),
+                        QDir(prueba::carpetaIdiomas()).filePath(ingles)));
+    g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
+    lista("cboLista")->setCurrentIndex(2);
+    moverSobreGrafica(Twips::APixeles(12 * Grafica::Paso));
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 1640"));
+
+    CargarIdioma(ingles, QString());
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Barium: 3,5"));
+    QCOMPARE(lista("cboLista")->currentIndex(), 0);
+    QCOMPARE(lista("cboLista")->itemText(0), QStringLiteral("Density"));
+    QVERIFY(g->findChild<Opcion *>(QStringLiteral("optCol"))->isChecked());
+    QCOMPARE(extremos(),
+             (QStringList{"Absolute values (g/cm^3)", "Minimum: Hydrogen-> 0,071", "Maximum: Osmium-> 22,6"}));
+
+    lista("cboLista")->setCurrentIndex(3);
+    CargarIdioma(QStringLiteral("Interna"), QString());
+    QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 3,5"));
+    QCOMPARE(extremos(),
+             (QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"}));
+}
+
+void TestFrmGraficas::pedidoDuranteUnRedibujo_data()
+{
+    QTest::addColumn<int>("pedido");
+    QTest::addColumn<QString>("maximo");
+    QTest::addColumn<QList<int>>("primeros"); // atomic numbers of the first three positions
+    QTest::addColumn<QString>("durante");     // the maximum's caption right after the request
+    const QString densidad = QStringLiteral("Máximo: Osmio-> 22,6");
+    QTest::newRow("melting point chosen") << 0 << "Máximo: Carbono-> 3727" << QList<int>{1, 2, 3} << densidad;
+    QTest::newRow("order by group chosen") << 1 << "Máximo: Volframio-> 5930" << QList<int>{1, 3, 11} << densidad;
+    // The load resets the caption from its text number and draws nothing yet.
+    QTest::newRow("language loaded") << 2 << "Máximo: Osmio-> 22,6" << QList<int>{1, 2, 3} << "Máximo";
+}
+
+// A request that arrives while the boiling point is being drawn does not
+// draw inside that redraw; the running one starts over and the last request wins.
+void TestFrmGraficas::pedidoDuranteUnRedibujo()
+{
+    QFETCH(int, pedido);
+    QFETCH(QString, maximo);
+    QFETCH(QList<int>, primeros);
+    QFETCH(QString, durante);
+    bool enRedibujo = false;
+    QString tras;
+    QTimer::singleShot(0, g, [&] {
+        enRedibujo = g->Redibujando();
+        if (pedido == 0)
+            lista("cboLista")->setCurrentIndex(3);
+        else if (pedido == 1)
+            g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
+        else
+            CargarIdioma(QStringLiteral("Interna"), QString());
+        tras = caption("lblValorMax");
+    });
+    lista("cboLista")->setCurrentIndex(2);
+    QVERIFY(enRedibujo);
+    QCOMPARE(tras, durante); // nothing drawn inside
+    QVERIFY(!g->Redibujando());
+    QCOMPARE(caption("lblValorMax"), maximo);
+    QCOMPARE(numerosDeLaLista().mid(0, 3), primeros);
+    QCOMPARE(!etiqueta("lblPuntoCero")->isHidden(), pedido != 2);
+}
+
+QTEST_MAIN(TestFrmGraficas)
+#include "tst_frmGraficas.moc"
