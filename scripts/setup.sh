@@ -8,7 +8,7 @@ paquetes=(
   build-essential cmake qt6-base-dev libgl-dev
   # the X tests talk to the server directly
   libxcb1-dev
-  # the design's faces: metric twins of Times New Roman and Arial, a plain sans
+  # the faces the windows ask for: metric twins of Times New Roman and Arial, a plain sans
   fonts-liberation fonts-dejavu-core fontconfig
   # a private X server for the end-to-end test, and its screenshot tools
   xvfb xauth xdotool x11-utils imagemagick

@@ -1,7 +1,7 @@
 #pragma once
 
 // What every window test needs: a pinned locale, settings and the program's
-// folder redirected to a temporary place, the design's fonts, and a clean
+// folder redirected to a temporary place, the windows' fonts, and a clean
 // program state between tests.
 
 #include "catalogue/modIdentificador.h"

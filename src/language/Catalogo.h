@@ -6,7 +6,7 @@
 
 // The text catalogue of the current language. Every entry is empty when the
 // program starts; only the language layer writes it, everyone else reads it.
-// Indexes are the design's own: names 1 to 114, texts 1 to 178, messages 1 to 8.
+// Indexes as language files number them: names 1 to 114, texts 1 to 178, messages 1 to 8.
 
 constexpr int UltimoElemento = 114;
 constexpr int UltimoTexto = 178;

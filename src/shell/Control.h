@@ -33,7 +33,7 @@ QString TextoVisibleBoton(const QString &caption);
 // screen.
 QFont Fuente(const QString &familia, double puntos, bool negrita = false);
 
-// Maps the design's faces onto faces the scripts install.
+// Maps the faces the windows ask for onto faces the scripts install.
 void PrepararFuentes();
 
 // Background and text colours of a plain widget through its palette.

@@ -11,7 +11,7 @@ class QWidget;
 // Design tables: windows that place many similar labels describe them in
 // constant tables of these rows and build them in one loop.
 
-// A colour as the design gives it, #RRGGBB.
+// A colour written as #RRGGBB.
 constexpr QRgb Rgb(unsigned rrggbb)
 {
     return 0xFF000000u | rrggbb;

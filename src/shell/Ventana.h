@@ -24,7 +24,7 @@ public:
     Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBarraDeTareas);
     ~Ventana() override;
 
-    // The design's Load: builds what the window shows at start. Called once,
+    // The window's Load: builds what it shows at start. Called once,
     // by CargarVentana, right after construction.
     virtual void Cargar() {}
     // The nine labels of the element card, for the windows that have one.
