@@ -1,13 +1,10 @@
 #include "Control.h"
 
-#include <QFont>
 #include <QMetaObject>
 #include <QObject>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 constexpr char tagPropiedad[] = "Tag";
@@ -65,23 +62,6 @@ QString TextoVisibleBoton(const QString &caption)
     QString t = TextoVisible(caption);
     t.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return t;
-}
-
-QFont Fuente(const QString &familia, double puntos, bool negrita)
-{
-    QFont f(familia);
-    f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
-    f.setBold(negrita);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
-void PrepararFuentes()
-{
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra)

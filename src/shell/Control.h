@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Fuentes.h"
+
 #include <QColor>
-#include <QFont>
 #include <QString>
 
 class QObject;
@@ -27,14 +28,6 @@ void PonerIndice(QObject *control, int indice);
 QString TextoVisible(const QString &caption);
 // The same for buttons and frames, whose "&" would otherwise mark a shortcut.
 QString TextoVisibleBoton(const QString &caption);
-
-// A face by its design name at a design point size. Design sizes are pixel
-// sizes at 96 dots per inch (8.25 points are 11 pixels), kept as such on any
-// screen.
-QFont Fuente(const QString &familia, double puntos, bool negrita = false);
-
-// Maps the faces the windows ask for onto faces the scripts install.
-void PrepararFuentes();
 
 // Background and text colours of a plain widget through its palette.
 void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips)
     : QLabel(padre)
 {
@@ -30,14 +32,25 @@ void Etiqueta::PonerCaption(const QString &caption)
     setText(TextoVisible(caption));
     if (m_ajustar)
         ajustarATexto();
+    else
+        ajustarLetra();
+    avisarCubiertas();
 }
 
 void Etiqueta::PonerAjustarATexto(bool ajustar)
 {
     m_ajustar = ajustar;
-    // A label placed without a size takes the size of its design caption.
+    if (ajustar)
+        m_letraAjustada.Restaurar(this);
+    // A label placed without a size takes the size of its design caption
+    // from its left edge. A design size fits the design's faces: the label
+    // takes its caption's size now, its aligned edge staying.
     if (ajustar && width() == 0)
         adjustSize();
+    else if (ajustar)
+        ajustarATexto();
+    else
+        ajustarLetra();
 }
 
 void Etiqueta::ajustarATexto()
@@ -78,7 +91,103 @@ void Etiqueta::PonerLetra(const QColor &letra)
 void Etiqueta::PonerBorde(bool borde)
 {
     m_borde = borde;
+    ajustarLetra();
     update();
+}
+
+void Etiqueta::ajustarLetra()
+{
+    if (m_ajustar)
+        return;
+    const QRect sitio = sitioLibre();
+    m_letraAjustada.Ajustar(this, text(), sitio.size(), wordWrap());
+    colocarEn(sitio);
+}
+
+QRect Etiqueta::zonaTexto(const QRect &dentro) const
+{
+    const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    return fontMetrics().boundingRect(dentro, banderas, text());
+}
+
+// The box inside the border and the parent, narrowed to the part left of
+// or right of any caption that lies over the label (later among its
+// siblings) across at least half of the label's first line, a small gap
+// apart from it.
+QRect Etiqueta::sitioLibre() const
+{
+    constexpr int hueco = Twips::APixeles(30);
+    QRect sitio = rect();
+    if (m_borde)
+        sitio.adjust(1, 0, -1, 0);
+    const QWidget *padre = parentWidget();
+    if (!padre)
+        return sitio;
+    sitio &= padre->rect().translated(-pos());
+    const int alto = fontMetrics().height();
+    const int ancla = alignment() & Qt::AlignRight     ? sitio.right()
+                      : alignment() & Qt::AlignHCenter ? sitio.center().x()
+                                                       : sitio.left();
+    const QObjectList &hermanos = padre->children();
+    for (qsizetype i = hermanos.indexOf(this) + 1; i < hermanos.size(); ++i) {
+        const auto *e = qobject_cast<const Etiqueta *>(hermanos[i]);
+        if (!e || e->isHidden() || e->text().isEmpty() || !e->geometry().intersects(geometry()))
+            continue;
+        const QRect otro = e->zonaTexto(e->contentsRect()).translated(e->pos() - pos());
+        const int comun = std::min(otro.bottom(), alto - 1) - std::max(otro.top(), 0) + 1;
+        if (2 * comun < alto || otro.right() < sitio.left() || otro.left() > sitio.right())
+            continue;
+        if (otro.center().x() < ancla)
+            sitio.setLeft(otro.right() + 1 + hueco);
+        else
+            sitio.setRight(otro.left() - 1 - hueco);
+    }
+    return sitio;
+}
+
+// Margins that keep the text inside its room: a centred line as near the
+// middle of the label as the room allows.
+void Etiqueta::colocarEn(const QRect &sitio)
+{
+    QMargins m;
+    const QRect natural = zonaTexto(rect());
+    if (natural.left() < sitio.left() || natural.right() > sitio.right()) {
+        m = QMargins(sitio.left(), 0, width() - 1 - sitio.right(), 0);
+        if ((alignment() & Qt::AlignHCenter) && !wordWrap()) {
+            const int ancho = std::min(natural.width(), sitio.width());
+            const int x = std::clamp((width() - ancho) / 2, sitio.left(), sitio.right() + 1 - ancho);
+            m = QMargins(x, 0, width() - x - ancho, 0);
+        }
+    }
+    if (m != contentsMargins())
+        setContentsMargins(m);
+}
+
+// Labels under this one whose room may have changed with its text.
+void Etiqueta::avisarCubiertas()
+{
+    if (!parentWidget())
+        return;
+    for (QObject *o : parentWidget()->children()) {
+        if (o == this)
+            return;
+        auto *e = qobject_cast<Etiqueta *>(o);
+        if (e && !e->m_ajustar && e->geometry().intersects(geometry()))
+            e->ajustarLetra();
+    }
+}
+
+void Etiqueta::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_letraAjustada.FuenteCambiada(this))
+        ajustarLetra();
+}
+
+void Etiqueta::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    ajustarLetra();
 }
 
 void Etiqueta::mousePressEvent(QMouseEvent *e)

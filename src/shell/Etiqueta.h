@@ -1,11 +1,15 @@
 #pragma once
 
+#include "LetraAjustada.h"
+
 #include <QLabel>
 
 // A label: a caption stored exactly as set (a carriage return stays one) and
 // displayed as plain text with line breaks, never as markup. Transparent or on
-// its own background, optionally sized to its text (the edge it is aligned to stays), with
-// an optional single black border. Unlike a plain QLabel it keeps the mouse:
+// its own background, optionally sized to its text (the edge it is aligned to
+// stays), with an optional single black border. A label of fixed size whose
+// text would be cut takes a narrower font; its room ends where captions lying
+// over it on the same line begin. Unlike a plain QLabel it keeps the mouse:
 // presses on a label never reach the window behind it.
 class Etiqueta final : public QLabel
 {
@@ -24,6 +28,8 @@ public:
     void PonerBorde(bool borde);
     QColor Fondo() const { return m_fondo; }
     QColor Letra() const { return m_letra; }
+    bool AjustarATexto() const { return m_ajustar; }
+    bool Borde() const { return m_borde; }
 
 signals:
     void Click();
@@ -35,13 +41,21 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void ajustarATexto();
+    void ajustarLetra();
+    void avisarCubiertas();
+    QRect zonaTexto(const QRect &dentro) const;
+    QRect sitioLibre() const;
+    void colocarEn(const QRect &sitio);
 
     QString m_caption;
     QColor m_fondo;
     QColor m_letra;
     bool m_ajustar = false;
     bool m_borde = false;
+    LetraAjustada m_letraAjustada;
 };

@@ -1,0 +1,111 @@
+#include "Fuentes.h"
+
+#include <QFontMetrics>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// A design face, the installed face drawn for it and a narrower face of the
+// same height for captions that would not fit (none for the serif face,
+// whose captions only get smaller).
+struct Sustituta
+{
+    const char *disenada;
+    const char *instalada;
+    const char *estrecha;
+};
+
+constexpr Sustituta sustitutas[] = {
+    {"Times New Roman", "Liberation Serif", nullptr},
+    {"Arial", "Liberation Sans", "Liberation Sans Narrow"},
+    {"MS Sans Serif", "Liberation Sans", "Liberation Sans Narrow"},
+    {"Verdana", "DejaVu Sans", "Liberation Sans Narrow"},
+};
+
+constexpr char caraDeMapaDeBits[] = "MS Sans Serif";
+
+QString caraEstrecha(const QString &familia)
+{
+    for (const Sustituta &s : sustitutas)
+        if (familia == QLatin1String(s.disenada) && s.estrecha)
+            return QString::fromLatin1(s.estrecha);
+    return familia;
+}
+
+int ancho(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+{
+    const QFontMetrics fm(letra);
+    if (envolver)
+        return fm.boundingRect(QRect(QPoint(0, 0), sitio), Qt::TextWordWrap, texto).width();
+    int mayor = 0;
+    for (const QString &linea : texto.split(QLatin1Char('\n')))
+        mayor = std::max(mayor, fm.horizontalAdvance(linea));
+    return mayor;
+}
+
+QList<QFont> candidatas(const QFont &disenada)
+{
+    QList<QFont> lista;
+    QFont f = disenada;
+    f.setFamily(caraEstrecha(disenada.family()));
+    if (f.family() != disenada.family())
+        lista << f;
+    const int pixeles = disenada.pixelSize();
+    for (int p = pixeles - 1; pixeles > 0 && 4 * p >= 3 * pixeles; --p) {
+        f.setPixelSize(p);
+        lista << f;
+    }
+    return lista;
+}
+
+} // namespace
+
+QFont Fuente(const QString &familia, double puntos, bool negrita)
+{
+    QFont f(familia);
+    f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
+    f.setBold(negrita);
+    if (familia == QLatin1String(caraDeMapaDeBits)) {
+        f.setStyleStrategy(QFont::NoAntialias);
+        f.setHintingPreference(QFont::PreferFullHinting);
+    } else {
+        f.setStyleStrategy(QFont::PreferAntialias);
+    }
+    return f;
+}
+
+void PrepararFuentes()
+{
+    for (const Sustituta &s : sustitutas)
+        QFont::insertSubstitution(QString::fromLatin1(s.disenada), QString::fromLatin1(s.instalada));
+}
+
+bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+{
+    if (!envolver)
+        return ancho(letra, texto, sitio, false) <= sitio.width();
+    const QFontMetrics fm(letra);
+    const QRect r = fm.boundingRect(QRect(QPoint(0, 0), sitio), Qt::TextWordWrap, texto);
+    return r.width() <= sitio.width() && r.height() - fm.descent() <= sitio.height();
+}
+
+QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver)
+{
+    if (TextoCabe(disenada, texto, sitio, envolver))
+        return disenada;
+    QFont mejor = disenada;
+    int menor = ancho(disenada, texto, sitio, envolver);
+    for (const QFont &f : candidatas(disenada)) {
+        if (TextoCabe(f, texto, sitio, envolver))
+            return f;
+        if (const int a = ancho(f, texto, sitio, envolver); a < menor) {
+            menor = a;
+            mejor = f;
+        }
+    }
+    return mejor;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+// The faces the windows ask for by their design names, drawn with faces the
+// set-up scripts install, and the font a caption takes so that its text fits
+// the room it has. Needs no widget.
+
+// A face by its design name at a design point size. Design sizes are pixel
+// sizes at 96 dots per inch (8.25 points are 11 pixels), kept as such on any
+// screen. The sans-serif face that was a bitmap face is drawn crisp, fully
+// hinted and without antialiasing; the others are smoothed.
+QFont Fuente(const QString &familia, double puntos, bool negrita = false);
+
+// Maps the faces the windows ask for onto faces the scripts install.
+void PrepararFuentes();
+
+// Whether a text drawn in a font fits a room: every line within its width;
+// a wrapping text also every word, and each of its lines down to the
+// baseline within its height.
+bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver);
+
+// The font a caption is drawn in: its design font when the text fits,
+// otherwise the first that fits of the narrow face of the same size and then
+// smaller sizes down to three quarters of it; when none fits, the narrowest.
+QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver);
