@@ -116,7 +116,7 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 // apart from it.
 QRect Etiqueta::sitioLibre() const
 {
-    constexpr int hueco = Twips::APixeles(30);
+    constexpr int hueco = Twips::APixeles(60);
     QRect sitio = rect();
     if (m_borde)
         sitio.adjust(1, 0, -1, 0);

@@ -1,8 +1,8 @@
 #include "Fuentes.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QList>
-#include <QRect>
+#include <QRectF>
 #include <QStringList>
 
 #include <cmath>
@@ -36,15 +36,27 @@ QString caraEstrecha(const QString &familia)
     return familia;
 }
 
-int ancho(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+// The pixels a text takes across: a width with a fraction of a pixel may
+// start anywhere within its first pixel, as a centred line does.
+int pixeles(qreal ancho)
 {
-    const QFontMetrics fm(letra);
+    return static_cast<int>(std::ceil(ancho)) + (std::floor(ancho) != ancho ? 1 : 0);
+}
+
+QRectF medida(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+{
+    const QFontMetricsF fm(letra);
     if (envolver)
-        return fm.boundingRect(QRect(QPoint(0, 0), sitio), Qt::TextWordWrap, texto).width();
-    int mayor = 0;
+        return fm.boundingRect(QRectF(QPointF(0, 0), sitio), Qt::TextWordWrap, texto);
+    qreal mayor = 0;
     for (const QString &linea : texto.split(QLatin1Char('\n')))
         mayor = std::max(mayor, fm.horizontalAdvance(linea));
-    return mayor;
+    return {0, 0, mayor, fm.height()};
+}
+
+int ancho(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+{
+    return pixeles(medida(letra, texto, sitio, envolver).width());
 }
 
 QList<QFont> candidatas(const QFont &disenada)
@@ -52,8 +64,12 @@ QList<QFont> candidatas(const QFont &disenada)
     QList<QFont> lista;
     QFont f = disenada;
     f.setFamily(caraEstrecha(disenada.family()));
-    if (f.family() != disenada.family())
+    if (f.family() != disenada.family()) {
+        // Unsmoothed, the narrow face loses letters' shapes: it is smoothed.
+        f.setStyleStrategy(QFont::PreferAntialias);
+        f.setHintingPreference(QFont::PreferDefaultHinting);
         lista << f;
+    }
     const int pixeles = disenada.pixelSize();
     for (int p = pixeles - 1; pixeles > 0 && 4 * p >= 3 * pixeles; --p) {
         f.setPixelSize(p);
@@ -86,11 +102,10 @@ void PrepararFuentes()
 
 bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
 {
-    if (!envolver)
-        return ancho(letra, texto, sitio, false) <= sitio.width();
-    const QFontMetrics fm(letra);
-    const QRect r = fm.boundingRect(QRect(QPoint(0, 0), sitio), Qt::TextWordWrap, texto);
-    return r.width() <= sitio.width() && r.height() - fm.descent() <= sitio.height();
+    const QRectF r = medida(letra, texto, sitio, envolver);
+    if (pixeles(r.width()) > sitio.width())
+        return false;
+    return !envolver || r.height() - QFontMetricsF(letra).descent() <= sitio.height();
 }
 
 QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver)

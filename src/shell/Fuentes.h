@@ -23,6 +23,7 @@ void PrepararFuentes();
 bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver);
 
 // The font a caption is drawn in: its design font when the text fits,
-// otherwise the first that fits of the narrow face of the same size and then
-// smaller sizes down to three quarters of it; when none fits, the narrowest.
+// otherwise the first that fits of the narrow face of the same size (always
+// smoothed) and then smaller sizes down to three quarters of it; when none
+// fits, the narrowest.
 QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver);
