@@ -103,6 +103,34 @@ QStringList cortados(const QWidget *ventana)
     return malos;
 }
 
+// The frame's own drawing under each visible thing it holds: the text of a
+// label, the whole of any other control. Reports what the frame draws over.
+QStringList cruces(Marco *marco)
+{
+    QImage dibujo(marco->size(), QImage::Format_RGB32);
+    marco->render(&dibujo, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb fondo = marco->palette().color(QPalette::Window).rgb();
+    QStringList malos;
+    for (QWidget *w : marco->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(marco) || (esRotulo(w) && Caption(w).isEmpty()))
+            continue;
+        const QRect zona =
+            (qobject_cast<Etiqueta *>(w) ? medir(w).texto.translated(w->pos()) : w->geometry()) & marco->rect();
+        for (int y = zona.top(); y <= zona.bottom(); ++y)
+            for (int x = zona.left(); x <= zona.right(); ++x)
+                if (dibujo.pixel(x, y) != fondo) {
+                    malos << QStringLiteral("%1 draws at %2,%3 over %4")
+                                 .arg(describir(marco))
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(describir(w));
+                    y = zona.bottom();
+                    break;
+                }
+    }
+    return malos;
+}
+
 } // namespace
 
 class TestRotulos : public QObject
@@ -116,6 +144,10 @@ private slots:
 
     void caben_data();
     void caben();
+    void marcosLibres_data();
+    void marcosLibres();
+    void letraNitida_data();
+    void letraNitida();
 
 private:
     void cargarIdioma(const QString &archivo);
@@ -209,6 +241,80 @@ void TestRotulos::caben()
     for (const Ventana *v : Ventana::Cargadas())
         malos << cortados(v);
     QVERIFY2(malos.isEmpty(), qPrintable(malos.join(QLatin1Char('\n'))));
+}
+
+void TestRotulos::marcosLibres_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::newRow("built-in Spanish") << QString();
+    QTest::newRow("English file") << QStringLiteral("ZXEnglish.lng");
+}
+
+void TestRotulos::marcosLibres()
+{
+    QFETCH(QString, archivo);
+    if (!archivo.isEmpty())
+        copiarIncluido(archivo);
+    prueba::iniciar<frmTabla>();
+    if (!archivo.isEmpty())
+        cargarIdioma(archivo);
+    QStringList malos;
+    int marcos = 0;
+    for (const Ventana *v : Ventana::Cargadas())
+        for (Marco *m : v->findChildren<Marco *>()) {
+            malos << cruces(m);
+            ++marcos;
+        }
+    QVERIFY(marcos > 0);
+    QVERIFY2(malos.isEmpty(), qPrintable(malos.join(QLatin1Char('\n'))));
+}
+
+void TestRotulos::letraNitida_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("letra");
+    QTest::newRow("state legend on black") << "frmTabla"
+                                           << "lblSolido" << QColor(255, 255, 255);
+    QTest::newRow("note marker") << "frmTabla"
+                                 << "lblInfo1" << QColor(255, 255, 0);
+    QTest::newRow("order option") << "frmTabla"
+                                  << "optCol" << QColor(0, 192, 0);
+    QTest::newRow("frame caption") << "frmTabla"
+                                   << "fraOrdenar" << QColor(255, 255, 0);
+    QTest::newRow("legend in a frame") << "frmTabla2"
+                                       << "lblLetrasNegro" << QColor(192, 192, 192);
+    QTest::newRow("graph extreme") << "frmGraficas"
+                                   << "lblValorMax" << QColor(192, 192, 192);
+    QTest::newRow("header name") << "frmSeleccionarIdioma"
+                                 << "lblInfoQuien" << QColor(0, 192, 0);
+}
+
+// The sans-serif captions are drawn crisp: each pixel of their text is the
+// text's colour or what lies behind it, never a blend of both.
+void TestRotulos::letraNitida()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, control);
+    QFETCH(QColor, letra);
+    prueba::iniciar<frmTabla>();
+    Ventana *v = Ventana::Buscar(ventana);
+    QWidget *w = v->findChild<QWidget *>(control);
+    QVERIFY(w);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    const QRect zona = medir(w).texto.translated(w->mapTo(v, QPoint()));
+    const QImage vista = v->grab(zona).toImage();
+    const QRgb fondo = vista.pixel(0, 0);
+    int enLetra = 0;
+    for (int y = 0; y < vista.height(); ++y)
+        for (int x = 0; x < vista.width(); ++x) {
+            const QRgb p = vista.pixel(x, y);
+            QVERIFY2(p == fondo || p == letra.rgb(),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(QColor(p).name()).arg(x).arg(y)));
+            enLetra += p == letra.rgb();
+        }
+    QVERIFY(enLetra > 0);
 }
 
 QTEST_MAIN(TestRotulos)
