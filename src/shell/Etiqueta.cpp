@@ -30,11 +30,14 @@ void Etiqueta::PonerCaption(const QString &caption)
         return;
     m_caption = caption;
     setText(TextoVisible(caption));
+    const QRect antes = geometry();
     if (m_ajustar)
         ajustarATexto();
     else
         ajustarLetra();
-    avisarCubiertas();
+    // A label sized to its text covers what its box covers.
+    if (!m_ajustar || geometry() != antes)
+        avisarCubiertas();
 }
 
 void Etiqueta::PonerAjustarATexto(bool ajustar)
@@ -124,7 +127,7 @@ QRect Etiqueta::sitioLibre() const
     if (!padre)
         return sitio;
     sitio &= padre->rect().translated(-pos());
-    const int alto = fontMetrics().height();
+    int alto = 0;
     const int ancla = alignment() & Qt::AlignRight     ? sitio.right()
                       : alignment() & Qt::AlignHCenter ? sitio.center().x()
                                                        : sitio.left();
@@ -133,7 +136,9 @@ QRect Etiqueta::sitioLibre() const
         const auto *e = qobject_cast<const Etiqueta *>(hermanos[i]);
         if (!e || e->isHidden() || e->text().isEmpty() || !e->geometry().intersects(geometry()))
             continue;
-        const QRect otro = e->zonaTexto(e->contentsRect()).translated(e->pos() - pos());
+        const QRect otro = (e->m_ajustar ? e->rect() : e->zonaTexto(e->contentsRect())).translated(e->pos() - pos());
+        if (alto == 0)
+            alto = fontMetrics().height();
         const int comun = std::min(otro.bottom(), alto - 1) - std::max(otro.top(), 0) + 1;
         if (2 * comun < alto || otro.right() < sitio.left() || otro.left() > sitio.right())
             continue;
@@ -150,6 +155,8 @@ QRect Etiqueta::sitioLibre() const
 void Etiqueta::colocarEn(const QRect &sitio)
 {
     QMargins m;
+    if (sitio.width() >= width() - (m_borde ? 2 : 0) && contentsMargins().isNull())
+        return;
     const QRect natural = zonaTexto(rect());
     if (natural.left() < sitio.left() || natural.right() > sitio.right()) {
         m = QMargins(sitio.left(), 0, width() - 1 - sitio.right(), 0);

@@ -12,6 +12,7 @@ bool LetraAjustada::FuenteCambiada(const QWidget *control)
         return false;
     m_disenada = control->font();
     m_conocida = true;
+    m_medida = false;
     return true;
 }
 
@@ -19,7 +20,18 @@ void LetraAjustada::Ajustar(QWidget *control, const QString &texto, const QSize 
 {
     if (!m_conocida)
         FuenteCambiada(control);
-    poner(control, sitio.width() > 0 ? LetraQueCabe(m_disenada, texto, sitio, envolver) : m_disenada);
+    if (sitio.width() <= 0) {
+        poner(control, m_disenada);
+        return;
+    }
+    if (!m_medida || texto != m_texto || sitio != m_sitio || envolver != m_envolver) {
+        m_ajustada = LetraQueCabe(m_disenada, texto, sitio, envolver);
+        m_texto = texto;
+        m_sitio = sitio;
+        m_envolver = envolver;
+        m_medida = true;
+    }
+    poner(control, m_ajustada);
 }
 
 void LetraAjustada::Restaurar(QWidget *control)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+#include <QString>
 
-class QSize;
-class QString;
 class QWidget;
 
 // Keeps a control's design font (the one set on it or inherited) apart from
@@ -26,4 +26,11 @@ private:
     QFont m_disenada;
     bool m_conocida = false;
     bool m_poniendo = false;
+    // The last fitting, kept so that the same text in the same room is not
+    // measured again.
+    QString m_texto;
+    QSize m_sitio;
+    bool m_envolver = false;
+    bool m_medida = false;
+    QFont m_ajustada;
 };
