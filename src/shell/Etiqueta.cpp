@@ -119,7 +119,7 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 // apart from it.
 QRect Etiqueta::sitioLibre() const
 {
-    constexpr int hueco = Twips::APixeles(60);
+    constexpr int hueco = Twips::APixeles(30);
     QRect sitio = rect();
     if (m_borde)
         sitio.adjust(1, 0, -1, 0);
