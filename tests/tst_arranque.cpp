@@ -50,6 +50,8 @@ private slots:
     void cargaLasVentanasEnOrden();
     void elegirElemento_data();
     void elegirElemento();
+    void escribirNoMuestraNada_data();
+    void escribirNoMuestraNada();
     void ordenes_data();
     void ordenes();
     void marcadoresNoSeAcumulan();
@@ -126,10 +128,7 @@ void TestArranque::elegirElemento()
     QFETCH(QColor, fondo);
     QFETCH(QColor, letra);
     frmTabla *f = prueba::iniciar<frmTabla>();
-    QComboBox *cbo = f->Selector();
-    const int i = cbo->findData(numero);
-    cbo->setCurrentIndex(i);
-    emit cbo->activated(i);
+    prueba::elegirEnLista(f->Selector(), numero);
 
     QCOMPARE(caption("lblNum"), QString::number(numero));
     QCOMPARE(caption("lblDen"), densidad);
@@ -141,6 +140,45 @@ void TestArranque::elegirElemento()
         QCOMPARE(caption("lblEbu"), QString::fromUtf8("-- ºC"));
         QCOMPARE(caption("lblVale"), QStringLiteral("--"));
     }
+}
+
+void TestArranque::escribirNoMuestraNada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("tecla"); // 0: the user goes to another window instead
+    QTest::newRow("start of a name, Return") << "Pl" << int(Qt::Key_Return);
+    QTest::newRow("whole name, Return") << "Plata" << int(Qt::Key_Return);
+    QTest::newRow("whole name, Enter") << "Hierro" << int(Qt::Key_Enter);
+    QTest::newRow("whole name, another window") << "Hierro" << 0;
+}
+
+// Typing into the selector's edit field and ending with a key shows nothing;
+// picking from the list afterwards does.
+void TestArranque::escribirNoMuestraNada()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, tecla);
+    frmTabla *f = prueba::iniciar<frmTabla>();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QComboBox *cbo = f->Selector();
+    QTest::mouseClick(cbo->lineEdit(), Qt::LeftButton);
+    QVERIFY(cbo->hasFocus());
+    cbo->lineEdit()->selectAll();
+    QTest::keyClicks(cbo, texto);
+    if (tecla) {
+        QTest::keyClick(cbo, Qt::Key(tecla));
+    } else {
+        Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+        graficas->show();
+        graficas->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(graficas));
+        QVERIFY(!cbo->hasFocus());
+    }
+    QCOMPARE(caption("lblNum"), QStringLiteral("1"));
+    QCOMPARE(caption("lblNombre"), QString::fromUtf8("Hidrógeno"));
+
+    prueba::elegirEnLista(cbo, 47);
+    QCOMPARE(caption("lblNum"), QStringLiteral("47"));
 }
 
 void TestArranque::ordenes_data()
@@ -162,8 +200,7 @@ void TestArranque::ordenes()
     QFETCH(int, segundo);
     frmTabla *f = prueba::iniciar<frmTabla>();
     QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(cbo->findData(26));
-    emit cbo->activated(cbo->currentIndex());
+    prueba::elegirEnLista(cbo, 26);
     QCOMPARE(caption("lblNum"), QStringLiteral("26"));
 
     auto *o = f->findChild<QAbstractButton *>(opcion);
@@ -212,9 +249,7 @@ void TestArranque::selectorInactivoMientrasSeRenombra()
 {
     frmTabla *f = prueba::iniciar<frmTabla>();
     ListaDisponible = false;
-    QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(7);
-    emit cbo->activated(7);
+    prueba::elegirEnLista(f->Selector(), 8);
     QCOMPARE(caption("lblNum"), QStringLiteral("1"));
     ListaDisponible = true;
 }
