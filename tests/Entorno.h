@@ -76,18 +76,24 @@ inline void moverRaton(QWidget *w, QPoint donde, Qt::MouseButtons botones = Qt::
     QApplication::sendEvent(w, &e);
 }
 
-// Opens an element list with a click on its arrow and clicks the element's
-// row, as the user picks it.
-inline void elegirEnLista(QComboBox *cbo, int numero)
+// Opens a combo box's list with a click on its arrow and clicks that row,
+// as the user picks it.
+inline void elegirFila(QComboBox *cbo, int n)
 {
     QTest::mouseClick(cbo, Qt::LeftButton, Qt::NoModifier, QPoint(cbo->width() - 4, cbo->height() / 2));
     QAbstractItemView *vista = cbo->view();
     QTRY_VERIFY(vista->isVisible());
-    const QModelIndex fila = cbo->model()->index(cbo->findData(numero), 0);
+    const QModelIndex fila = cbo->model()->index(n, 0);
     vista->scrollTo(fila);
     moverRaton(vista->viewport(), vista->visualRect(fila).center());
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, vista->visualRect(fila).center());
     QTRY_VERIFY(!vista->isVisible());
+}
+
+// Picks that element from an element list.
+inline void elegirEnLista(QComboBox *cbo, int numero)
+{
+    elegirFila(cbo, cbo->findData(numero));
 }
 
 // Starts the program as main() does: loads the main window, which loads the rest.
