@@ -54,6 +54,8 @@ private slots:
     void escribirNoMuestraNada();
     void ordenes_data();
     void ordenes();
+    void clicEnTodoElAncho_data();
+    void clicEnTodoElAncho();
     void marcadoresNoSeAcumulan();
     void renombrarConservaOrdenYSeleccion();
     void selectorInactivoMientrasSeRenombra();
@@ -213,6 +215,41 @@ void TestArranque::ordenes()
     QCOMPARE(cbo->lineEdit()->selectedText(), cbo->currentText());
     QCOMPARE(caption("lblNum"), QString::number(primero));
     QCOMPARE(cbo->currentText(), NombresElementos[static_cast<std::size_t>(primero)]);
+}
+
+void TestArranque::clicEnTodoElAncho_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("lista");       // the element list the control reorders, if any
+    QTest::addColumn<QList<int>>("primeros"); // its first atomic numbers afterwards
+    QTest::newRow("main window, by group") << "frmTabla" << "optCol" << "cboElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("main window, by name") << "frmTabla" << "optNom" << "cboElementos" << QList<int>{89, 13, 95};
+    QTest::newRow("graph window, by group")
+        << "frmGraficas" << "optCol" << "cboParaElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("blinking on / off") << "frmTabla" << "chkParpadeo" << "" << QList<int>{};
+    QTest::newRow("load at start") << "frmSeleccionarIdioma" << "chkCargar" << "" << QList<int>{};
+}
+
+// A click near the right end of an option button or a check box, far from
+// its circle or box and its text, acts as a click on them does.
+void TestArranque::clicEnTodoElAncho()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, control);
+    QFETCH(QString, lista);
+    QFETCH(QList<int>, primeros);
+    prueba::iniciar<frmTabla>();
+    Ventana *v = Ventana::Buscar(ventana);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    auto *boton = v->findChild<QAbstractButton *>(control);
+    QVERIFY(boton);
+    const bool antes = boton->isChecked();
+    QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, QPoint(boton->width() - 2, boton->height() / 2));
+    QCOMPARE(boton->isChecked(), !antes);
+    if (!lista.isEmpty())
+        QCOMPARE(numeros(v->findChild<QComboBox *>(lista)).mid(0, 3), primeros);
 }
 
 // Every load resets the captions from the catalogue before marking them.

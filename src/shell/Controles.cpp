@@ -26,6 +26,11 @@ void Opcion::PonerCaption(const QString &caption)
     setText(TextoVisibleBoton(caption));
 }
 
+bool Opcion::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
     : QCheckBox(padre)
 {
@@ -38,6 +43,11 @@ void Casilla::PonerCaption(const QString &caption)
 {
     m_caption = caption;
     setText(TextoVisibleBoton(caption));
+}
+
+bool Casilla::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)
