@@ -8,7 +8,8 @@
 // written like a label's (plain text, a carriage return breaks the line) and
 // placed in twips: option buttons, check boxes and frames. An option button
 // or a check box takes a click anywhere in its box, not only on its circle,
-// square or text. A frame keeps the mouse, so a press on it never drags the
+// square or text. A check box's tick is black on its white square, whatever
+// the colour of its caption. A frame keeps the mouse, so a press on it never drags the
 // window.
 
 class Opcion final : public QRadioButton
@@ -39,6 +40,7 @@ public:
     void PonerCaption(const QString &caption);
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
