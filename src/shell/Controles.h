@@ -9,8 +9,8 @@
 // placed in twips: option buttons, check boxes and frames. An option button
 // or a check box takes a click anywhere in its box, not only on its circle,
 // square or text. A check box's tick is black on its white square, whatever
-// the colour of its caption. A frame keeps the mouse, so a press on it never drags the
-// window.
+// the colour of its caption. A frame keeps the mouse, so a press on it never
+// drags the window.
 
 class Opcion final : public QRadioButton
 {
