@@ -165,14 +165,14 @@ void TestArranque::escribirNoMuestraNada()
     QComboBox *cbo = f->Selector();
     QTest::mouseClick(cbo->lineEdit(), Qt::LeftButton);
     QVERIFY(cbo->hasFocus());
-    cbo->lineEdit()->selectAll();
+    QTest::keyClick(cbo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(cbo, texto);
     if (tecla) {
         QTest::keyClick(cbo, Qt::Key(tecla));
     } else {
+        QTest::mouseClick(f->findChild<Etiqueta *>(QStringLiteral("lblGraficas")), Qt::LeftButton);
         Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
-        graficas->show();
-        graficas->activateWindow();
+        graficas->activateWindow(); // as a window manager gives the new window the focus
         QVERIFY(QTest::qWaitForWindowActive(graficas));
         QVERIFY(!cbo->hasFocus());
     }
