@@ -12,6 +12,8 @@ paquetes=(
   fonts-liberation fonts-dejavu-core fontconfig
   # a private X server for the end-to-end test, and its screenshot tools
   xvfb xauth xdotool x11-utils imagemagick
+  # reads the program's clipboard pictures from another process
+  xclip
 )
 
 faltan=()
