@@ -73,6 +73,8 @@ void tst_x11Copiar::copiar_data()
                                  << QPoint(113, 0) << QSize(348, 164);
     QTest::newRow("graph window") << QPoint(697, 3472) << QSize(548, 372) << QPoint(7730, 3870)
                                   << QRect(7, 16, 506, 271) << QPoint(0, 57) << QSize(506, 365);
+    QTest::newRow("print window") << QPoint(697, 3007) << QSize(632, 302) << QPoint(8880, 3390)
+                                  << QRect(9, 28, 613, 190) << QPoint(0, 0) << QSize(613, 190);
 }
 
 void tst_x11Copiar::copiar()

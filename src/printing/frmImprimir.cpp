@@ -1,5 +1,7 @@
 #include "frmImprimir.h"
 
+#include "copy/CopiarImagen.h"
+#include "copy/modCopiar.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -12,6 +14,7 @@
 #include "shell/modGraficos.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -178,4 +181,13 @@ void frmImprimir::Cargar()
 {
     DarForma(this, 303, 614);
     DibujarIconoCopiar(this);
+}
+
+void frmImprimir::mousePressEvent(QMouseEvent *e)
+{
+    Ventana::mousePressEvent(e);
+    // The sheet where it lies, at the canvas's designed size: the canvas
+    // itself holds the last picture, whatever its kind.
+    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()),
+                 {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos});
 }

@@ -29,6 +29,9 @@ public:
     QLineEdit *txtLat() const { return m_txtLat; }
     CajaImagen *picParaImprimirTodo() const { return m_picParaImprimirTodo; }
 
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+
 private:
     void crearTarjeta();
     void crearMargenes();
