@@ -90,8 +90,17 @@ void tst_x11Copiar::copiar()
     QVERIFY(zendrix.iniciar());
     QPoint esquina = zendrix.esquina;
     if (boton != QPoint(-1, -1)) {
-        xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(boton)) + QStringLiteral(" click 1"));
-        QTRY_VERIFY_WITH_TIMEOUT((esquina = zendrix.esquinaDeVentana(ventana)) != QPoint(-1, -1), 10000);
+        // A click that arrives while the program still loads its other
+        // windows finds none to show; the user clicks again.
+        const QString pulsar =
+            QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(boton)) + QStringLiteral(" click 1");
+        const auto mostrada = [&] { return (esquina = zendrix.esquinaDeVentana(ventana)) != QPoint(-1, -1); };
+        for (int vez = 0; vez < 10; ++vez) {
+            xdotool(pulsar);
+            if (QTest::qWaitFor(mostrada, 3000))
+                break;
+        }
+        QVERIFY(esquina != QPoint(-1, -1));
     }
     const QRect icono(esquina + Twips::APixeles(circulo + QPoint(105, 75)), QSize(16, 14));
     QTRY_VERIFY_WITH_TIMEOUT(prueba::muestraIcono(pantalla(icono), {0, 0}, prueba::filasCopiar), 10000);
