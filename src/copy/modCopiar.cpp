@@ -30,8 +30,8 @@ constexpr double sobreGrafica = 15;      // the title's room
 constexpr double textosGrafica = 25;     // the title's and the order line's room
 constexpr QSize tamanoDatos(9195, 2850); // twips
 
-// Clears the canvas to white at a size given in twips (to the nearest pixel),
-// in twips.
+// Clears the canvas to white at a size given in twips, to the nearest pixel,
+// and measures it in twips from then on.
 void preparar(SuperficieImagen &lienzo, QSizeF twips)
 {
     lienzo.Redimensionar(Twips::APixeles(twips));
