@@ -1,5 +1,6 @@
 #include "frmImprimir.h"
 
+#include "Impresion.h"
 #include "copy/CopiarImagen.h"
 #include "copy/modCopiar.h"
 #include "shell/BotonEtiqueta.h"
@@ -168,7 +169,8 @@ void frmImprimir::crearMargenes()
 
 void frmImprimir::crearBotones()
 {
-    CrearBotonEtiqueta(this, imprimir);
+    const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
+    connect(boton.etiqueta, &Etiqueta::Click, this, [] { ImprimirDatos(); });
     for (const DisenoMarcoBoton &d : copiar) {
         auto *f = new Forma(this, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
                             Forma::Tipo::Circulo, QColor::fromRgb(d.borde));
@@ -181,6 +183,27 @@ void frmImprimir::Cargar()
 {
     DarForma(this, 303, 614);
     DibujarIconoCopiar(this);
+}
+
+HojaDatos frmImprimir::Hoja() const
+{
+    const TarjetaElemento &t = m_tarjeta;
+    HojaDatos h;
+    h.margenSuperior = m_txtSup->text();
+    h.margenLateral = m_txtLat->text();
+    h.nombre = t.lblNombre->Caption();
+    h.simbolo = t.lblSim->Caption();
+    h.numero = t.lblNum->Caption();
+    h.valencia = t.lblVale->Caption();
+    h.peso = t.lblPeso->Caption();
+    h.densidad = t.lblDen->Caption();
+    h.estructura = t.lblElec->Caption();
+    h.propiedades = m_lblPropiedades->Caption();
+    h.ebullicion = t.lblEbu->Caption();
+    h.fusion = t.lblFus->Caption();
+    h.estado = m_lblEstado->Caption();
+    h.resaltado = ValorDeColor(ColorResaltado());
+    return h;
 }
 
 void frmImprimir::mousePressEvent(QMouseEvent *e)

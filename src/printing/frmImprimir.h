@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TarjetaElemento.h"
+#include "modImprimir.h"
 #include "shell/Ventana.h"
 
 class CajaImagen;
@@ -28,6 +29,9 @@ public:
     QLineEdit *txtSup() const { return m_txtSup; }
     QLineEdit *txtLat() const { return m_txtLat; }
     CajaImagen *picParaImprimirTodo() const { return m_picParaImprimirTodo; }
+
+    // The sheet as the window shows it, for printing.
+    HojaDatos Hoja() const;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
