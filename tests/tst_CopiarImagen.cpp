@@ -4,13 +4,14 @@
 
 #include "Entorno.h"
 
-#include "catalogue/TarjetaElemento.h"
 #include "printing/frmImprimir.h"
 #include "shell/CajaImagen.h"
+#include "shell/Etiqueta.h"
 #include "shell/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 
 class tst_CopiarImagen : public QObject
@@ -37,9 +38,10 @@ void tst_CopiarImagen::init()
     m_tabla = prueba::iniciar<frmTabla>();
     m_imprimir = qobject_cast<frmImprimir *>(Ventana::Buscar(QStringLiteral("frmImprimir")));
     QVERIFY(m_imprimir);
-    Identificar(26);
-    MostrarElemento(m_imprimir);
-    m_imprimir->show();
+    // Iron on the main window's card, and its print button pressed.
+    m_tabla->Selector()->setCurrentIndex(m_tabla->Selector()->findData(26));
+    m_tabla->cboElementos_Click();
+    QTest::mouseClick(m_tabla->findChild<Etiqueta *>(QStringLiteral("lblImprimir")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(m_imprimir));
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
 }
