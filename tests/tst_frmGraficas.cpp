@@ -4,6 +4,7 @@
 
 #include "EntornoIdiomas.h"
 #include "Iconos.h"
+#include "Lienzo.h"
 #include "catalogue/modOrdenar.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
@@ -38,6 +39,8 @@ private slots:
     void informacion();
     void copia_data();
     void copia();
+    void imagenCopiada_data();
+    void imagenCopiada();
     void cerrar();
     void idiomaGuardaLaPosicion();
     void informacionDeLaGraficaNueva_data();
@@ -221,8 +224,8 @@ void TestFrmGraficas::copia_data()
     QTest::newRow("below the square") << QPoint(7950, 4305) << int(Qt::RightButton) << false;
 }
 
-// A press inside the copy circle's square puts scale and graph on the
-// clipboard, 506 x 271 pixels, whatever the button, and shows the paste
+// A press inside the copy circle's square puts the graph picture on the
+// clipboard, 506 x 365 pixels, whatever the button, and shows the paste
 // picture until the copy picture comes back; a left press drags too.
 void TestFrmGraficas::copia()
 {
@@ -248,9 +251,47 @@ void TestFrmGraficas::copia()
     QCOMPARE(!imagen.isNull(), copia);
     if (!copia)
         return;
-    QCOMPARE(imagen.size(), QSize(506, 271));
-    QCOMPARE(QColor(imagen.pixel(30, 40)), QColor(255, 255, 255)); // the scale picture
-    QCOMPARE(QColor(imagen.pixel(77, 100)), QColor(0, 0, 0));      // the vertical axis of the graph
+    QCOMPARE(imagen.size(), QSize(506, 365));
+}
+
+void TestFrmGraficas::imagenCopiada_data()
+{
+    QTest::addColumn<int>("teclasAbajo"); // on the property list, from the density
+    QTest::addColumn<bool>("porGrupo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("orden");
+    QTest::newRow("density by atomic number") << 0 << false << "DENSIDAD"
+                                              << "Ordenados por número atómico";
+    QTest::newRow("boiling point by group") << 2 << true << "P. DE EBULLICIÓN"
+                                            << "Ordenados por grupo";
+}
+
+// The picture holds scale and graph as the window shows them side by side,
+// 15 mm down, under the property in capitals and above the order line, both
+// as the user chose them.
+void TestFrmGraficas::imagenCopiada()
+{
+    QFETCH(int, teclasAbajo);
+    QFETCH(bool, porGrupo);
+    QFETCH(QString, titulo);
+    QFETCH(QString, orden);
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    if (porGrupo)
+        QTest::mouseClick(g->findChild<Opcion *>(QStringLiteral("optCol")), Qt::LeftButton);
+    for (int i = 0; i < teclasAbajo; ++i)
+        QTest::keyClick(lista("cboLista"), Qt::Key_Down);
+    QTest::mouseClick(g, Qt::RightButton, {}, Twips::APixeles(QPoint(7950, 4080)));
+    const QImage imagen = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imagen.size(), QSize(506, 365));
+    const QRect grafica(caja("picEscalas")->pos(), QSize(506, 271));
+    QCOMPARE(imagen.copy(QRect(QPoint(0, 57), grafica.size())),
+             g->grab(grafica).toImage().convertToFormat(QImage::Format_RGB32));
+    for (const prueba::TextoDeImagen &t :
+         {prueba::TextoDeImagen{titulo, true, "cen", 72, 8}, prueba::TextoDeImagen{orden, false, "cen", 72, 90}})
+        QVERIFY2(
+            prueba::igualesEn(imagen, prueba::soloTexto(imagen.size(), t), prueba::banda(t, 0, imagen.width() - 1)),
+            qPrintable(t.texto));
 }
 
 void TestFrmGraficas::cerrar()

@@ -2,8 +2,6 @@
 
 #include "shell/Ventana.h"
 
-#include <QImage>
-
 class CajaImagen;
 class Etiqueta;
 class Marco;
@@ -30,9 +28,6 @@ public:
     // The hover text for a mouse position x (twips) on the graph picture.
     void picGrafica_MouseMove(int x);
 
-    // Scale and graph as the screen shows them, side by side.
-    QImage CapturarGrafica();
-
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 
@@ -47,7 +42,6 @@ private:
     bool MostrarExtremos();
     void escribirInformacion();
     bool ceder();
-    void copiarGrafica();
 
     CajaImagen *m_picEscalas = nullptr;
     CajaImagen *m_picGrafica = nullptr;
