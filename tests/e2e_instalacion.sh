@@ -72,6 +72,13 @@ pintada() { # the name of hydrogen on red, as e2e_arranque.sh looks for it
   import -window root -crop 1x1+$((X + 92))+$((Y + 34)) -depth 8 txt:- 2>/dev/null | grep -q '#FF0000'
 }
 esperar pintada || falla "the main window was not painted"
+# The task bar shows the program's icon, and finds the desktop entry by the
+# window's class.
+xprop -id "$principal" _NET_WM_ICON | grep 'Icon (48 x 48)' >/dev/null \
+  && pasa "the main window carries the icon" || falla "the main window carries no 48x48 icon"
+clase=$(grep '^StartupWMClass=' "$prefijo/share/applications/$id.desktop" | cut -d= -f2)
+xprop -id "$principal" WM_CLASS | grep ", \"$clase\"\$" >/dev/null \
+  && pasa "window class $clase as the desktop entry says" || falla "window class is not \"$clase\""
 # The main window's "CARGAR IDIOMA / LOAD LANGUAGE" at 2640, 3705 twips.
 clic $((X + 308)) $((Y + 255))
 esperar dosVentanas || { falla "the language window did not open"; exit 1; }
