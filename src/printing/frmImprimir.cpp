@@ -4,8 +4,7 @@
 
 frmImprimir::frmImprimir()
     : Ventana(QStringLiteral("frmImprimir"), 9480, 4530, false)
-{
-}
+{}
 
 void frmImprimir::Cargar()
 {
