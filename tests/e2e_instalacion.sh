@@ -3,7 +3,8 @@
 # the installed tree, the desktop entry and the AppStream metadata, then starts
 # the installed program through PREFIX/bin/zendrix on the X server that
 # conXvfb.sh started: its window shows, and its language window lists the two
-# shipped files and one from the user's folder, each of which loads.
+# shipped files and one from the user's folder, each of which loads. Last,
+# scripts/desinstalar.sh leaves no file behind.
 #   conXvfb.sh e2e_instalacion.sh BUILD_DIR TESTS_DIR OUT.png
 set -u
 construido=$1
@@ -29,7 +30,7 @@ cmake --install "$construido" --prefix "$prefijo" >"$temporal/instalar.log" 2>&1
 # The tree: every file and link that instalados.txt lists, nothing else.
 id=example.zendrix.Zendrix
 real=$(cd "$prefijo" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-lista=$(LC_ALL=C sort "$pruebas/instalados.txt")
+lista=$(LC_ALL=C sort "$pruebas/../packaging/instalados.txt")
 if [ "$real" = "$lista" ]; then pasa "installed tree"; else
   falla "installed tree differs (< installed, > expected)"; diff <(echo "$real") <(echo "$lista")
 fi
@@ -103,6 +104,13 @@ for archivo in ZXEnglish.lng ZXEspañol.lng ZXUsuario.lng; do
   fi
   fila=$((fila + 1))
 done
+
+kill "$apid" && wait "$apid" 2>/dev/null
+apid=""
+bash "$pruebas/../scripts/desinstalar.sh" "$prefijo"
+quedan=$(find "$prefijo" ! -type d)
+[ -z "$quedan" ] && [ ! -e "$prefijo/lib/zendrix" ] && pasa "uninstalled, nothing left" \
+  || { falla "uninstalling left files behind"; echo "$quedan"; }
 
 echo "$fallos failed"
 [ "$fallos" -eq 0 ]
