@@ -103,11 +103,14 @@ inline Casilla *casilla()
     return ventana()->findChild<Casilla *>(QStringLiteral("chkCargar"));
 }
 
+// A click on the file's row, as the user picks it.
 inline void elegir(const QString &archivo)
 {
     const QList<QListWidgetItem *> items = lista()->findItems(archivo, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    lista()->setCurrentItem(items.first());
+    lista()->scrollToItem(items.first());
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lista()->visualItemRect(items.first()).center());
 }
 
 inline void pulsarCargar()

@@ -2,7 +2,7 @@
 // property list and the order options, the hover text, the copy press, the
 // language reload and the redraws asked for while a redraw runs.
 
-#include "Entorno.h"
+#include "EntornoIdiomas.h"
 #include "Iconos.h"
 #include "catalogue/modOrdenar.h"
 #include "shell/CajaImagen.h"
@@ -26,7 +26,7 @@ class TestFrmGraficas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prueba::prepararEntorno(); }
+    void initTestCase();
     void init();
     void cleanup() { prueba::reiniciar(); }
 
@@ -40,6 +40,8 @@ private slots:
     void copia();
     void cerrar();
     void idiomaGuardaLaPosicion();
+    void informacionDeLaGraficaNueva_data();
+    void informacionDeLaGraficaNueva();
     void pedidoDuranteUnRedibujo_data();
     void pedidoDuranteUnRedibujo();
 
@@ -57,8 +59,15 @@ private:
     frmGraficas *g = nullptr;
 };
 
+void TestFrmGraficas::initTestCase()
+{
+    prueba::prepararEntorno();
+    prueba::copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+}
+
 void TestFrmGraficas::init()
 {
+    BorrarAjustes();
     prueba::iniciar<frmTabla>();
     g = qobject_cast<frmGraficas *>(Ventana::Buscar(QStringLiteral("frmGraficas")));
     QVERIFY(g);
@@ -259,16 +268,12 @@ void TestFrmGraficas::cerrar()
 // value of the density graph the load redraws; the order stays.
 void TestFrmGraficas::idiomaGuardaLaPosicion()
 {
-    const QString ingles = QStringLiteral("ZXEnglish.lng");
-    QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(ingles));
-    QVERIFY(QFile::copy(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(ingles),
-                        QDir(prueba::carpetaIdiomas()).filePath(ingles)));
     g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
     lista("cboLista")->setCurrentIndex(2);
     moverSobreGrafica(Twips::APixeles(12 * Grafica::Paso));
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 1640"));
 
-    CargarIdioma(ingles, QString());
+    CargarIdioma(QStringLiteral("ZXEnglish.lng"), QString());
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Barium: 3,5"));
     QCOMPARE(lista("cboLista")->currentIndex(), 0);
     QCOMPARE(lista("cboLista")->itemText(0), QStringLiteral("Density"));
@@ -281,6 +286,41 @@ void TestFrmGraficas::idiomaGuardaLaPosicion()
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 3,5"));
     QCOMPARE(extremos(),
              (QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"}));
+}
+
+void TestFrmGraficas::informacionDeLaGraficaNueva_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("melting point picked") << "property" << QString::fromUtf8("75 - Renio: 3180");
+    QTest::newRow("order by group clicked") << "order" << QString::fromUtf8("75 - Flúor: -188,2");
+    QTest::newRow("English loaded") << "language" << QStringLiteral("75 - Rhenium: 21");
+}
+
+// The hover text over position 75 of the boiling graph names what the graph
+// drawn next shows there, the mouse not having moved.
+void TestFrmGraficas::informacionDeLaGraficaNueva()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QString, texto);
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    prueba::elegirFila(lista("cboLista"), 2);
+    prueba::moverRaton(caja("picGrafica"), Twips::APixeles(QPoint(75 * Grafica::Paso, 1500)));
+    QCOMPARE(caption("txtInfoElemento"), QString::fromUtf8("75 - Renio: 5900"));
+
+    if (cambio == QLatin1String("property")) {
+        prueba::elegirFila(lista("cboLista"), 3);
+    } else if (cambio == QLatin1String("order")) {
+        auto *opcion = g->findChild<Opcion *>(QStringLiteral("optCol"));
+        QTest::mouseClick(opcion, Qt::LeftButton, Qt::NoModifier, QPoint(8, opcion->height() / 2));
+    } else {
+        prueba::ventana()->show();
+        prueba::elegir(QStringLiteral("ZXEnglish.lng"));
+        QTest::mouseClick(prueba::ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
+        QCOMPARE(lista("cboLista")->currentText(), QStringLiteral("Density"));
+    }
+    QCOMPARE(caption("txtInfoElemento"), texto);
 }
 
 void TestFrmGraficas::pedidoDuranteUnRedibujo_data()

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -46,6 +48,8 @@ private slots:
     void parpadeo();
     void parpadeoEnTodasLasVentanas();
     void parpadeoDentroDeOtro();
+    void marcaVisible_data();
+    void marcaVisible();
     void copiar_data();
     void copiar();
     void portapapeles();
@@ -180,6 +184,47 @@ void tst_frmTablaBotones::parpadeoDentroDeOtro()
     QVERIFY(marco->isVisibleTo(graficas));
     for (Forma *f : marcos(m_f))
         QVERIFY(f->isVisibleTo(m_f));
+}
+
+void tst_frmTablaBotones::marcaVisible_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("casilla");
+    QTest::newRow("On / Off") << "frmTabla"
+                              << "chkParpadeo";
+    QTest::newRow("load at start") << "frmSeleccionarIdioma"
+                                   << "chkCargar";
+}
+
+// A checked box shows a dark tick on its white square, whatever the colour
+// of its caption: the darkest pixel inside the square is at least half the
+// grey range below the unchecked square's.
+void tst_frmTablaBotones::marcaVisible()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, casilla);
+    Ventana *v = Ventana::Buscar(ventana);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    auto *caja = v->findChild<Casilla *>(casilla);
+    QStyleOptionButton opcion;
+    opcion.initFrom(caja);
+    const QRect cuadro =
+        caja->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, caja).adjusted(2, 2, -2, -2);
+    const auto masOscuro = [&] {
+        const QImage imagen = caja->grab().toImage();
+        int gris = 255;
+        for (int y = cuadro.top(); y <= cuadro.bottom(); ++y)
+            for (int x = cuadro.left(); x <= cuadro.right(); ++x)
+                gris = std::min(gris, qGray(imagen.pixel(x, y)));
+        return gris;
+    };
+    QVERIFY(caja->isChecked());
+    const int marcada = masOscuro();
+    QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, cuadro.center());
+    QVERIFY(!caja->isChecked());
+    const int vacia = masOscuro();
+    QVERIFY2(vacia - marcada >= 128, qPrintable(QStringLiteral("%1 against %2").arg(marcada).arg(vacia)));
 }
 
 void tst_frmTablaBotones::copiar_data()

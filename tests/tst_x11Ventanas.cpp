@@ -199,6 +199,7 @@ private slots:
     void contorno();
     void arrastre_data();
     void arrastre();
+    void arrastreRapido();
     void copiaConPunteroReal();
     void copiaDuranteUnParpadeo();
     void barraDeTareas();
@@ -288,8 +289,7 @@ void tst_x11Ventanas::arrastre()
     const QPoint agarre = Twips::APixeles(QPoint(300, 195));
     Botones botones(m_f);
     xdotool(QStringLiteral("mousemove ") + punto(inicio + agarre) + QLatin1Char(' ') + pulsar);
-    // The press reads where the pointer is when it is handled; a hand
-    // never moves that fast after pressing.
+    // Every press has reached the window before the pointer moves.
     QTRY_COMPARE(botones.pulsaciones, static_cast<int>(pulsar.count(QLatin1String("mousedown"))));
     for (const QPoint destino : {QPoint(260, 170), QPoint(400, 300), QPoint(150, 420)}) {
         xdotool(QStringLiteral("mousemove ") + punto(destino));
@@ -302,6 +302,22 @@ void tst_x11Ventanas::arrastre()
     }
     xdotool(soltar);
     QTRY_COMPARE(botones.sueltas, static_cast<int>(soltar.count(QLatin1String("mouseup"))));
+}
+
+// A press, two moves and a release that all wait while the program is busy
+// (it runs nothing while xdotool works): the window ends exactly as far
+// from where it was as the pointer went.
+void tst_x11Ventanas::arrastreRapido()
+{
+    const QPoint inicio(200, 150);
+    colocar(inicio);
+    const QPoint agarre = inicio + Twips::APixeles(QPoint(300, 195));
+    Botones botones(m_f);
+    xdotool(QStringLiteral("mousemove ") + punto(agarre) +
+            QStringLiteral(" mousedown 1 mousemove_relative 25 15 mousemove_relative 25 15 mouseup 1"));
+    QTRY_COMPARE(botones.sueltas, 1);
+    QCOMPARE(botones.pulsaciones, 1);
+    QCOMPARE(m_f->pos(), inicio + QPoint(50, 30));
 }
 
 // Two presses on the copy circle and a drag, all with the real pointer while

@@ -211,6 +211,8 @@ bool frmGraficas::dibujarUnaVez()
         !MostrarExtremos())
         return false;
     m_lblPuntoCero->setVisible(HayNegativos);
+    // The hover text names the new graph's value where the mouse last was.
+    escribirInformacion();
     return true;
 }
 
@@ -225,7 +227,13 @@ bool frmGraficas::MostrarExtremos()
 
 void frmGraficas::picGrafica_MouseMove(int x)
 {
-    const int k = PosicionEnGrafica(x);
+    m_posicionInformacion = PosicionEnGrafica(x);
+    escribirInformacion();
+}
+
+void frmGraficas::escribirInformacion()
+{
+    const int k = m_posicionInformacion;
     m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
 }
 

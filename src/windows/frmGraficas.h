@@ -45,6 +45,7 @@ private:
     void ordenarPor(int criterio);
     bool dibujarUnaVez();
     bool MostrarExtremos();
+    void escribirInformacion();
     bool ceder();
     void copiarGrafica();
 
@@ -57,6 +58,7 @@ private:
     Etiqueta *m_lblValorMin = nullptr;
     Etiqueta *m_lblValorMax = nullptr;
     Etiqueta *m_lblPuntoCero = nullptr;
+    int m_posicionInformacion = 0; // the position the hover text names
     bool m_redibujando = false;
     bool m_otraVez = false;
 };
