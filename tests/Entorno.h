@@ -1,7 +1,7 @@
 #pragma once
 
-// What every window test needs: a pinned locale, settings and the program's
-// folder redirected to a temporary place, the windows' fonts, and a clean
+// What every window test needs: a pinned locale, settings, the program's
+// folder and the user's data folder redirected to a temporary place, the windows' fonts, and a clean
 // program state between tests.
 
 #include "catalogue/modIdentificador.h"
@@ -17,6 +17,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QSettings>
@@ -40,9 +42,16 @@ inline QString carpetaIdiomas()
     return carpeta().filePath(QStringLiteral("programa"));
 }
 
+// The user's own folder for language files, below a temporary data folder.
+inline QString carpetaUsuario()
+{
+    return carpeta().filePath(QStringLiteral("datos/Zendrix"));
+}
+
 inline void prepararEntorno()
 {
     QLocale::setDefault(QLocale::c());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(carpeta().filePath(QStringLiteral("datos"))));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta().filePath(QStringLiteral("ajustes")));
     QDir().mkpath(carpetaIdiomas());
     PonerCarpetaPrograma(carpetaIdiomas());

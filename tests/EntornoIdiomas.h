@@ -18,17 +18,19 @@
 
 namespace prueba {
 
-inline void escribir(const QString &nombre, const QByteArray &bytes)
+inline void escribir(const QString &nombre, const QByteArray &bytes, const QString &donde = carpetaIdiomas())
 {
-    QFile f(QDir(prueba::carpetaIdiomas()).filePath(nombre));
+    QVERIFY(QDir().mkpath(donde));
+    QFile f(QDir(donde).filePath(nombre));
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(nombre));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-inline void copiarIncluido(const QString &nombre)
+inline void copiarIncluido(const QString &nombre, const QString &donde = carpetaIdiomas())
 {
     const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
-    QVERIFY2(QFile::copy(origen, QDir(prueba::carpetaIdiomas()).filePath(nombre)), qPrintable(origen));
+    QVERIFY(QDir().mkpath(donde));
+    QVERIFY2(QFile::copy(origen, QDir(donde).filePath(nombre)), qPrintable(origen));
 }
 
 inline QByteArray cabecera(const QByteArray &idioma, const QByteArray &resto = {})
