@@ -4,12 +4,18 @@
 #include "windows/frmTabla.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zendrix.Zendrix"));
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64})
+        icono.addFile(QStringLiteral(":/icono/zendrix-%1.png").arg(lado));
+    QApplication::setWindowIcon(icono);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
     PonerFabricaDeVentanas(CrearVentana);

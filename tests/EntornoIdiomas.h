@@ -18,23 +18,25 @@
 
 namespace prueba {
 
-inline void escribir(const QString &nombre, const QByteArray &bytes)
+inline void escribir(const QString &nombre, const QByteArray &bytes, const QString &donde = carpetaIdiomas())
 {
-    QFile f(QDir(prueba::carpetaIdiomas()).filePath(nombre));
+    QVERIFY(QDir().mkpath(donde));
+    QFile f(QDir(donde).filePath(nombre));
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(nombre));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-inline void copiarIncluido(const QString &nombre)
+inline void copiarIncluido(const QString &nombre, const QString &donde = carpetaIdiomas())
 {
     const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
-    QVERIFY2(QFile::copy(origen, QDir(prueba::carpetaIdiomas()).filePath(nombre)), qPrintable(origen));
+    QVERIFY(QDir().mkpath(donde));
+    QVERIFY2(QFile::copy(origen, QDir(donde).filePath(nombre)), qPrintable(origen));
 }
 
 inline QByteArray cabecera(const QByteArray &idioma, const QByteArray &resto = {})
 {
-    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma
-        + "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
+    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma +
+           "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
 }
 
 inline frmSeleccionarIdioma *ventana()
@@ -101,11 +103,14 @@ inline Casilla *casilla()
     return ventana()->findChild<Casilla *>(QStringLiteral("chkCargar"));
 }
 
+// A click on the file's row, as the user picks it.
 inline void elegir(const QString &archivo)
 {
     const QList<QListWidgetItem *> items = lista()->findItems(archivo, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    lista()->setCurrentItem(items.first());
+    lista()->scrollToItem(items.first());
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lista()->visualItemRect(items.first()).center());
 }
 
 inline void pulsarCargar()

@@ -1,6 +1,7 @@
 // The language file reader: the profile syntax, Windows-1252 text, the cut
 // lengths, filling the catalogue, bad files, bare names only, listing the
-// language files, and the two files that ship with the program.
+// language files of the program's folder and the user's, and the two files
+// that ship with the program.
 
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
@@ -76,11 +77,14 @@ private slots:
     void rutaArchivo_data();
     void rutaArchivo();
     void listaDeArchivos();
+    void carpetaDelUsuario_data();
+    void carpetaDelUsuario();
     void espanolIncluidoEsElInterno();
     void inglesIncluidoCompleto();
 
 private:
     QString carpeta() const { return m_dir.filePath(QStringLiteral("programa")); }
+    QString usuario() const { return m_dir.filePath(QStringLiteral("datos/Zendrix")); }
     QString enCarpeta(const QString &nombre) const { return QDir(carpeta()).filePath(nombre); }
     void copiarIncluido(const QString &nombre);
 
@@ -91,11 +95,14 @@ void TestArchivoIdioma::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("ajustes")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("datos"))));
+    QCOMPARE(CarpetaUsuario(), usuario());
 }
 
 void TestArchivoIdioma::init()
 {
     QDir(carpeta()).removeRecursively();
+    QDir(usuario()).removeRecursively();
     QVERIFY(QDir().mkpath(carpeta()));
     PonerCarpetaPrograma(carpeta());
     llenarCatalogo(QStringLiteral("viejo"));
@@ -294,30 +301,40 @@ void TestArchivoIdioma::archivoDesaparecido()
 
 void TestArchivoIdioma::soloNombresDeLaCarpeta_data()
 {
+    QTest::addColumn<QString>("donde"); // the folder that holds the fixtures
     QTest::addColumn<QString>("nombre");
-    QTest::newRow("parent folder") << QStringLiteral("../ZXFuera.lng");
-    QTest::newRow("subfolder") << QStringLiteral("sub/ZXDentro.lng");
-    QTest::newRow("backslash") << QStringLiteral("sub\\ZXDentro.lng");
-    QTest::newRow("full path") << m_dir.filePath(QStringLiteral("ZXFuera.lng"));
-    QTest::newRow("dot dot") << QStringLiteral("..");
-    QTest::newRow("dot") << QStringLiteral(".");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("a folder named like a file") << QStringLiteral("ZXCarpeta.lng");
-    QTest::newRow("a pipe") << QStringLiteral("ZXTuberia.lng");
+    for (const QString &donde : {carpeta(), usuario()}) {
+        const char *en = donde == carpeta() ? "program's folder" : "user's folder";
+        const QString fuera = QDir::cleanPath(donde + QStringLiteral("/../ZXFuera.lng"));
+        const auto fila = [&](const char *caso, const QString &nombre) {
+            QTest::addRow("%s, %s", en, caso) << donde << nombre;
+        };
+        fila("parent folder", QStringLiteral("../ZXFuera.lng"));
+        fila("subfolder", QStringLiteral("sub/ZXDentro.lng"));
+        fila("backslash", QStringLiteral("sub\\ZXDentro.lng"));
+        fila("full path", fuera);
+        fila("dot dot", QStringLiteral(".."));
+        fila("dot", QStringLiteral("."));
+        fila("empty", QString());
+        fila("a folder named like a file", QStringLiteral("ZXCarpeta.lng"));
+        fila("a pipe", QStringLiteral("ZXTuberia.lng"));
+    }
 }
 
 // Every one of these names a readable language file somewhere; none is read.
 void TestArchivoIdioma::soloNombresDeLaCarpeta()
 {
+    QFETCH(QString, donde);
     QFETCH(QString, nombre);
     const QByteArray contenido("[STRINGS]\n1=fuera\n[LANGUAGE]\nLanguageName=fuera\n");
-    escribir(m_dir.filePath(QStringLiteral("ZXFuera.lng")), contenido);
-    QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("sub")));
-    QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("ZXCarpeta.lng")));
-    escribir(enCarpeta(QStringLiteral("sub/ZXDentro.lng")), contenido);
-    escribir(enCarpeta(QStringLiteral("sub\\ZXDentro.lng")), contenido);
+    const QDir dir(donde);
+    QVERIFY(dir.mkpath(QStringLiteral("sub")));
+    QVERIFY(dir.mkpath(QStringLiteral("ZXCarpeta.lng")));
+    escribir(QDir::cleanPath(donde + QStringLiteral("/../ZXFuera.lng")), contenido);
+    escribir(dir.filePath(QStringLiteral("sub/ZXDentro.lng")), contenido);
+    escribir(dir.filePath(QStringLiteral("sub\\ZXDentro.lng")), contenido);
     // A pipe would block the first read for ever.
-    QCOMPARE(::mkfifo(QFile::encodeName(enCarpeta(QStringLiteral("ZXTuberia.lng"))).constData(), 0644), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("ZXTuberia.lng"))).constData(), 0644), 0);
 
     QVERIFY(!ExisteArchivoIdioma(nombre));
     QVERIFY(!CargarArchivoIdioma(nombre));
@@ -370,6 +387,62 @@ void TestArchivoIdioma::listaDeArchivos()
     QVERIFY(QDir(carpeta()).mkpath(QStringLiteral("ZXdir.lng")));
     const QStringList esperado{QStringLiteral("ZXa.LNG"), QStringLiteral("ZXb.lng"), QStringLiteral("zxc.Lng")};
     QCOMPARE(ArchivosIdioma(), esperado);
+}
+
+void TestArchivoIdioma::carpetaDelUsuario_data()
+{
+    // Names with a "/" behind them are folders; every file says where it lies.
+    QTest::addColumn<QStringList>("programa");
+    QTest::addColumn<QStringList>("enUsuario");
+    QTest::addColumn<QStringList>("lista");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("leido"); // where the file read lies; "viejo" when none is
+
+    using L = QStringList;
+    const QString p = QStringLiteral("programa"), u = QStringLiteral("usuario"), nada = QStringLiteral("viejo");
+    QTest::newRow("only the user's folder")
+        << L{} << L{"ZXItaliano.lng"} << L{"ZXItaliano.lng"} << "ZXItaliano.lng" << u;
+    QTest::newRow("no user's folder") << L{"ZXa.lng"} << L{} << L{"ZXa.lng"} << "ZXa.lng" << p;
+    QTest::newRow("same name: the program's wins")
+        << L{"ZXEnglish.lng"} << L{"ZXEnglish.lng"} << L{"ZXEnglish.lng"} << "ZXEnglish.lng" << p;
+    QTest::newRow("both folders sorted together") << L{"ZXd.lng", "ZXb.lng"} << L{"ZXc.LNG", "ZXa.lng", "AZX.lng"}
+                                                  << L{"ZXa.lng", "ZXb.lng", "ZXc.LNG", "ZXd.lng"} << "ZXc.LNG" << u;
+    QTest::newRow("names that differ in case are two files")
+        << L{"ZXIngles.lng"} << L{"zxingles.lng"} << L{"ZXIngles.lng", "zxingles.lng"} << "zxingles.lng" << u;
+    QTest::newRow("exact case in the user's folder")
+        << L{} << L{"ZXIngles.lng"} << L{"ZXIngles.lng"} << "zxingles.lng" << nada;
+    QTest::newRow("a folder in the program's does not hide the user's file")
+        << L{"ZXa.lng/"} << L{"ZXa.lng"} << L{"ZXa.lng"} << "ZXa.lng" << u;
+    QTest::newRow("the user's own parent folder")
+        << L{} << L{"ZXa.lng"} << L{"ZXa.lng"} << "../Zendrix/ZXa.lng" << nada;
+}
+
+// The user's folder adds files to the list and is read when the program's
+// folder has no file of the name; the program's folder comes first.
+void TestArchivoIdioma::carpetaDelUsuario()
+{
+    QFETCH(QStringList, programa);
+    QFETCH(QStringList, enUsuario);
+    QFETCH(QStringList, lista);
+    QFETCH(QString, nombre);
+    QFETCH(QString, leido);
+    const auto sembrar = [](const QString &donde, const QStringList &nombres, const QString &quien) {
+        QVERIFY(QDir().mkpath(donde));
+        for (const QString &n : nombres)
+            if (n.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(donde).mkpath(n));
+            else
+                escribir(QDir(donde).filePath(n),
+                         "[LANGUAGE]\nLanguageName=" + quien.toLatin1() + "\n[STRINGS]\n1=" + quien.toLatin1() + "\n");
+    };
+    sembrar(carpeta(), programa, QStringLiteral("programa"));
+    if (!enUsuario.isEmpty())
+        sembrar(usuario(), enUsuario, QStringLiteral("usuario"));
+
+    QCOMPARE(ArchivosIdioma(), lista);
+    QCOMPARE(CargarArchivoIdioma(nombre), leido != QLatin1String("viejo"));
+    QCOMPARE(Textos[1], leido);
+    QCOMPARE(LeerCabecera(nombre).idioma, leido == QLatin1String("viejo") ? QString() : leido);
 }
 
 // The Spanish file that ships is the base translators copy: the built-in set itself.

@@ -1,5 +1,6 @@
-// Loading languages into the windows: the language chosen at start, a whole
-// load of the files that ship with the program, element names as tooltips.
+// Loading languages into the windows: the language chosen at start, from the
+// program's folder or the user's, a whole load of the files that ship with
+// the program, element names as tooltips.
 
 #include "EntornoIdiomas.h"
 
@@ -29,6 +30,7 @@ private slots:
 void TestCargaIdioma::init()
 {
     QDir(prueba::carpetaIdiomas()).removeRecursively();
+    QDir(prueba::carpetaUsuario()).removeRecursively();
     QVERIFY(QDir().mkpath(prueba::carpetaIdiomas()));
     BorrarAjustes();
 }
@@ -75,6 +77,11 @@ void TestCargaIdioma::idiomaAlInicio_data()
     QTest::newRow("subfolder") << "sub/ZXPrueba.lng" << espanol;
     QTest::newRow("binary file") << "ZXBinario.lng" << "";
     QTest::newRow("empty file") << "ZXVacio.lng" << "";
+    QTest::newRow("the user's file") << "ZXUsuario.lng" << "USUARIO";
+    QTest::newRow("in both folders: the program's") << "ZXAmbas.lng" << "PROGRAMA";
+    QTest::newRow("the user's, through its parent") << "../Zendrix/ZXUsuario.lng" << espanol;
+    QTest::newRow("the user's, full path")
+        << QDir(carpetaUsuario()).filePath(QStringLiteral("ZXUsuario.lng")) << espanol;
 }
 
 // The stored choice decides the start's language; the start never changes it.
@@ -93,26 +100,29 @@ void TestCargaIdioma::idiomaAlInicio()
         binario.append(static_cast<char>(b));
     escribir(QStringLiteral("ZXBinario.lng"), binario.repeated(64));
     escribir(QStringLiteral("ZXVacio.lng"), QByteArray());
+    escribir(QStringLiteral("ZXUsuario.lng"), "[STRINGS]\r\n24=USUARIO\r\n", carpetaUsuario());
+    escribir(QStringLiteral("ZXAmbas.lng"), "[STRINGS]\r\n24=PROGRAMA\r\n");
+    escribir(QStringLiteral("ZXAmbas.lng"), "[STRINGS]\r\n24=MAL\r\n", carpetaUsuario());
     GuardarIdioma(elegido);
 
     prueba::iniciar<frmTabla>();
     QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
-    QCOMPARE(caption("frmTabla", "lblNAt"), boton == QStringLiteral("PRUEBA") || boton.isEmpty()
-                                                 ? QString()
-                                                 : QString::fromUtf8("Nº Atómico"));
+    const bool espanol = boton == QLatin1String("CARGAR IDIOMA / LOAD LANGUAGE");
+    QCOMPARE(caption("frmTabla", "lblNAt"), espanol ? QString::fromUtf8("Nº Atómico") : QString());
     QCOMPARE(guardado(), elegido);
 }
 
 void TestCargaIdioma::cargaCompleta_data()
 {
+    QTest::addColumn<QString>("donde");        // the folder the English file lies in
     QTest::addColumn<QStringList>("archivos"); // loaded in turn from the language window
     QTest::addColumn<QStringList>("textos");   // as textosVisibles() gives them
-    QTest::newRow("English") << QStringList{"ZXEnglish.lng"}
-                             << QStringList{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.",
-                                            "Sort by...", "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur",
-                                            "Actinium", "Sulfur"};
+    const QStringList ingles{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.", "Sort by...",
+                             "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur", "Actinium", "Sulfur"};
+    QTest::newRow("English") << carpetaIdiomas() << QStringList{"ZXEnglish.lng"} << ingles;
+    QTest::newRow("English from the user's folder") << carpetaUsuario() << QStringList{"ZXEnglish.lng"} << ingles;
     QTest::newRow("English, then Spanish")
-        << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
+        << carpetaIdiomas() << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
         << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº Atómico|Ordenar por...|Nombre (1)|"
                              "Masa Atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
                .split(QLatin1Char('|'));
@@ -123,15 +133,15 @@ void TestCargaIdioma::cargaCompleta_data()
 // which keep their order by Spanish name, their numbers and their selection.
 void TestCargaIdioma::cargaCompleta()
 {
+    QFETCH(QString, donde);
     QFETCH(QStringList, archivos);
     QFETCH(QStringList, textos);
-    copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+    copiarIncluido(QStringLiteral("ZXEnglish.lng"), donde);
     copiarIncluido(QString::fromUtf8("ZXEspañol.lng"));
     frmTabla *f = prueba::iniciar<frmTabla>();
     f->findChild<QAbstractButton *>(QStringLiteral("optNom"))->click();
     QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(7); // Azufre, 16
-    emit cbo->activated(7);
+    prueba::elegirEnLista(cbo, 16); // Azufre, eighth by name
     const QList<int> orden = numeros(cbo);
 
     for (const QString &archivo : archivos) {

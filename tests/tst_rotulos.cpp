@@ -103,8 +103,8 @@ QStringList cortados(const QWidget *ventana)
     return malos;
 }
 
-// The frame's own drawing under each visible thing it holds: the text of a
-// label, the whole of any other control. Reports what the frame draws over.
+// The frame's own drawing under the text of each caption it holds (other
+// controls paint over what lies under them). Reports what it draws over.
 QStringList cruces(Marco *marco)
 {
     QImage dibujo(marco->size(), QImage::Format_RGB32);
@@ -112,10 +112,9 @@ QStringList cruces(Marco *marco)
     const QRgb fondo = marco->palette().color(QPalette::Window).rgb();
     QStringList malos;
     for (QWidget *w : marco->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(marco) || (esRotulo(w) && Caption(w).isEmpty()))
+        if (!esRotulo(w) || !w->isVisibleTo(marco) || Caption(w).isEmpty())
             continue;
-        const QRect zona =
-            (qobject_cast<Etiqueta *>(w) ? medir(w).texto.translated(w->pos()) : w->geometry()) & marco->rect();
+        const QRect zona = medir(w).texto.translated(w->pos()) & marco->rect();
         for (int y = zona.top(); y <= zona.bottom(); ++y)
             for (int x = zona.left(); x <= zona.right(); ++x)
                 if (dibujo.pixel(x, y) != fondo) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -48,7 +49,14 @@ void PonerCarpetaPrograma(const QString &carpeta)
     carpetaImpuesta = carpeta;
 }
 
+QString CarpetaUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zendrix");
+}
+
 QString TituloVersion()
 {
-    return QStringLiteral("Zendrix %1.%2").arg(ZENDRIX_VERSION_MAJOR).arg(ZENDRIX_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Zendrix %1.%2")
+        .arg(ZENDRIX_VERSION_MAJOR)
+        .arg(ZENDRIX_VERSION_MINOR, 2, 10, QLatin1Char('0'));
 }

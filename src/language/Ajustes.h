@@ -4,8 +4,8 @@
 
 // The program's one stored setting, the language to load at start (key
 // "Idioma" of section "Config" of the application "Zendrix" in the user's
-// settings store), and the program's folder where language files lie. Tests
-// redirect both.
+// settings store), the program's folder where the shipped language files lie,
+// and the user's own folder for more of them. Tests redirect all three.
 
 QString LeerIdiomaGuardado(); // "Interna" when nothing is stored
 void GuardarIdioma(const QString &archivo);
@@ -13,6 +13,10 @@ void BorrarAjustes(); // removes the application's whole entry
 
 QString CarpetaPrograma();
 void PonerCarpetaPrograma(const QString &carpeta); // empty: the executable's folder
+
+// "Zendrix" in the user's data folder: $XDG_DATA_HOME/Zendrix, normally
+// ~/.local/share/Zendrix. It need not exist.
+QString CarpetaUsuario();
 
 // "Zendrix 4.00": the name, the major version and the minor one in two digits.
 QString TituloVersion();

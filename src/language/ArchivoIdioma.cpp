@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString seccionCabecera = QStringLiteral("LANGUAGE");
@@ -16,6 +18,21 @@ bool esNombreSimple(const QString &nombre)
 {
     return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\')) &&
            !nombre.contains(QLatin1String("..")) && nombre != QLatin1String(".");
+}
+
+// Where language files are looked for, in this order.
+QStringList carpetas()
+{
+    return {CarpetaPrograma(), CarpetaUsuario()};
+}
+
+// A regular file of exactly that bare name directly in the folder. The
+// folder's own spelling decides, on file systems that ignore case too.
+bool estaEn(const QString &carpeta, const QString &nombre)
+{
+    const QDir dir(carpeta);
+    return QFileInfo(dir.filePath(nombre)).isFile() &&
+           dir.entryList(QDir::Files | QDir::Hidden, QDir::NoSort).contains(nombre, Qt::CaseSensitive);
 }
 
 template <std::size_t N> void llenar(std::array<QString, N> &destino, const Perfil &perfil, const QString &seccion)
@@ -50,34 +67,50 @@ void LeerIdioma(const QString &ruta)
 
 CabeceraIdioma LeerCabecera(const QString &nombre)
 {
-    if (!ExisteArchivoIdioma(nombre))
+    const QString ruta = BuscarArchivoIdioma(nombre);
+    if (ruta.isEmpty())
         return {};
-    const Perfil perfil = Perfil::Leer(RutaArchivo(nombre));
+    const Perfil perfil = Perfil::Leer(ruta);
     const auto clave = [&](const char *c) { return perfil.Clave(seccionCabecera, QLatin1String(c)); };
     return {clave("LanguageName"), clave("Translatedby"), clave("Date"), clave("Comments"), clave("Waiting")};
 }
 
+QString BuscarArchivoIdioma(const QString &nombre)
+{
+    if (!esNombreSimple(nombre))
+        return {};
+    for (const QString &carpeta : carpetas())
+        if (estaEn(carpeta, nombre))
+            return QDir(carpeta).filePath(nombre);
+    return {};
+}
+
 bool ExisteArchivoIdioma(const QString &nombre)
 {
-    if (!esNombreSimple(nombre) || !QFileInfo(RutaArchivo(nombre)).isFile())
-        return false;
-    // The folder's own spelling decides, on file systems that ignore case too.
-    const QStringList presentes = QDir(CarpetaPrograma()).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    return presentes.contains(nombre, Qt::CaseSensitive);
+    return !BuscarArchivoIdioma(nombre).isEmpty();
 }
 
 bool CargarArchivoIdioma(const QString &nombre)
 {
-    if (!ExisteArchivoIdioma(nombre))
+    const QString ruta = BuscarArchivoIdioma(nombre);
+    if (ruta.isEmpty())
         return false;
-    LeerIdioma(RutaArchivo(nombre));
+    LeerIdioma(ruta);
     return true;
 }
 
 QStringList ArchivosIdioma()
 {
-    const QDir carpeta(CarpetaPrograma(), QStringLiteral("ZX*.lng"), QDir::Name | QDir::IgnoreCase, QDir::Files);
-    QStringList nombres = carpeta.entryList();
-    nombres.removeIf([](const QString &n) { return !esNombreSimple(n); });
+    QStringList nombres;
+    for (const QString &carpeta : carpetas()) {
+        const QDir dir(carpeta, QStringLiteral("ZX*.lng"), QDir::NoSort, QDir::Files);
+        for (const QString &n : dir.entryList())
+            if (esNombreSimple(n) && !nombres.contains(n, Qt::CaseSensitive))
+                nombres << n;
+    }
+    std::sort(nombres.begin(), nombres.end(), [](const QString &a, const QString &b) {
+        const int r = a.compare(b, Qt::CaseInsensitive);
+        return r != 0 ? r < 0 : a < b;
+    });
     return nombres;
 }

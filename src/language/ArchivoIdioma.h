@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// Language files: "ZX*.lng" files lying directly in the program's folder,
-// named by their bare file name, read into the text catalogue. A name that
+// Language files: "ZX*.lng" files lying directly in the program's folder or
+// in the user's own folder (CarpetaUsuario), named by their bare file name,
+// read into the text catalogue. The program's folder comes first: where both
+// hold a file of the same name, the program's is the one read. A name that
 // holds a path separator or ".." names no language file: nothing outside the
-// program's folder is ever read.
+// two folders is ever read.
 
 // The program's folder, a separator unless it already ends with one, the name.
 QString RutaArchivo(const QString &nombre);
@@ -21,7 +23,7 @@ QString LeerClave(const QString &archivo, const QString &seccion, const QString 
 void LeerIdioma(const QString &ruta);
 
 // The header a language file shows in the language window; all empty for a
-// name that is not a language file of the program's folder.
+// name that is not a language file of either folder.
 struct CabeceraIdioma
 {
     QString idioma;      // LanguageName
@@ -32,15 +34,19 @@ struct CabeceraIdioma
 };
 CabeceraIdioma LeerCabecera(const QString &nombre);
 
-// True when a file of exactly that name (same letters, same case) lies in
-// the program's folder.
+// The full path of the language file of exactly that bare name (same letters,
+// same case), a regular file in the program's folder or else in the user's;
+// empty when neither holds one.
+QString BuscarArchivoIdioma(const QString &nombre);
+
+// True when BuscarArchivoIdioma finds the file.
 bool ExisteArchivoIdioma(const QString &nombre);
 
-// Fills the whole catalogue from the language file of that bare name when it
-// lies in the program's folder under exactly that name; false (catalogue
+// Fills the whole catalogue from the language file of that bare name when
+// one of the two folders holds it under exactly that name; false (catalogue
 // untouched) otherwise.
 bool CargarArchivoIdioma(const QString &nombre);
 
-// The names of the program folder's files matching "ZX*.lng" without regard
-// to case, sorted by name.
+// The names of both folders' files matching "ZX*.lng" without regard to
+// case, each name once, sorted by name without regard to case.
 QStringList ArchivosIdioma();

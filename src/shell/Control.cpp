@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QPalette>
@@ -86,4 +87,9 @@ void PonerColorLetra(QWidget *w, const QColor &letra)
 QColor ColorTextoResaltado()
 {
     return QColor(255, 255, 255);
+}
+
+QColor ColorResaltado()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }

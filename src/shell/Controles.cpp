@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <qdrawutil.h>
 
 namespace {
@@ -59,6 +60,11 @@ void Opcion::resizeEvent(QResizeEvent *e)
     ajustarLetra();
 }
 
+bool Opcion::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
     : QCheckBox(padre)
 {
@@ -90,6 +96,21 @@ void Casilla::resizeEvent(QResizeEvent *e)
 {
     QCheckBox::resizeEvent(e);
     ajustarLetra();
+}
+
+void Casilla::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    // The style draws the tick in the text colour, which is the caption's.
+    o.palette.setColor(QPalette::Text, QColor(0, 0, 0));
+    p.drawControl(QStyle::CE_CheckBox, o);
+}
+
+bool Casilla::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)

@@ -8,10 +8,13 @@
 
 // The small stock controls of the windows, each with a Caption read and
 // written like a label's (plain text, a carriage return breaks the line) and
-// placed in twips: option buttons, check boxes and frames. A caption that
-// would not fit beside the control's mark or inside the frame's top line
-// takes a narrower font. A frame keeps the mouse, so a press on it never drags
-// the window, and its lines run clear of what it holds.
+// placed in twips: option buttons, check boxes and frames. An option button
+// or a check box takes a click anywhere in its box, not only on its circle,
+// square or text. A check box's tick is black on its white square, whatever
+// the colour of its caption. A caption that would not fit beside the
+// control's mark or inside the frame's top line takes a narrower font. A frame
+// keeps the mouse, so a press on it never drags the window, and its lines run
+// clear of what it holds.
 
 class Opcion final : public QRadioButton
 {
@@ -26,6 +29,7 @@ public:
 protected:
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     void ajustarLetra();
@@ -47,6 +51,8 @@ public:
 protected:
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     void ajustarLetra();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The errors a print job can meet, with the numbers and descriptions the
+// error message shows; only the words before the number ("Error número")
+// follow the loaded language.
+struct ErrorImpresion
+{
+    int numero;
+    QString descripcion;
+
+    static ErrorImpresion NoEsNumero();     // a margin that is empty or not a number
+    static ErrorImpresion Desbordamiento(); // a margin so large that a coordinate overflows
+    static ErrorImpresion SinImpresora();   // no default printer
+    static ErrorImpresion Impresora();      // the printer refused or failed the job
+};
+
+// The message: text 174, a blank, the number, two line breaks, the description.
+QString MensajeErrorImpresion(const ErrorImpresion &error);
