@@ -187,8 +187,9 @@ void TestRotulos::elegirPropiedad(int propiedad)
     QCOMPARE(lista->currentIndex(), propiedad);
 }
 
-// Every element on both cards: the main window's selector stepped with the
-// arrow key, the table window's cells passed over by the mouse.
+// Every element on every card: the main window's selector stepped with the
+// arrow key and its print button clicked each time, the table window's cells
+// passed over by the mouse.
 QStringList TestRotulos::cortadosEnTarjetas()
 {
     QStringList malos;
@@ -198,10 +199,16 @@ QStringList TestRotulos::cortadosEnTarjetas()
     if (!QTest::qWaitForWindowExposed(tabla))
         return {QStringLiteral("table window not shown")};
     QComboBox *selector = principal->Selector();
+    auto *imprimir = principal->findChild<Etiqueta *>(QStringLiteral("lblImprimir"));
+    const Ventana *hoja = Ventana::Buscar(QStringLiteral("frmImprimir"));
     for (int i = 0; i < selector->count(); ++i) {
         if (i > 0)
             QTest::keyClick(selector, Qt::Key_Down);
         malos << cortados(principal->findChild<QWidget *>(QStringLiteral("picTodo")));
+        QTest::mouseClick(imprimir, Qt::LeftButton);
+        if (hoja->Tarjeta()->lblNum->Caption() != principal->Tarjeta()->lblNum->Caption())
+            return {QStringLiteral("the print window does not show the main window's element")};
+        malos << cortados(hoja);
     }
     for (const EntradaCatalogo &e : Catalogo()) {
         const Etiqueta *celda = tabla->lbl(e.numero);
