@@ -150,7 +150,7 @@ private slots:
 void TestPaginaTabla::modeloDePagina()
 {
     SuperficieGrabada s;
-    QVERIFY(DibujarTabla(s, 1, entornoVentana));
+    QVERIFY(ImprimirTabla(s, 1, entornoVentana));
     const auto &t = s.Trazos();
     QCOMPARE(t.first().tipo, TipoTrazo::Orientacion);
     QCOMPARE(t.first().orientacion, Orientacion::Apaisada);
@@ -195,7 +195,7 @@ void TestPaginaTabla::casillas()
     QFETCH(ValorColor, relleno);
 
     SuperficieGrabada s;
-    DibujarTabla(s, 1, entornoVentana);
+    ImprimirTabla(s, 1, entornoVentana);
     const QList<Trazo> cajas = deTipo(s, TipoTrazo::Caja);
     QCOMPARE(cajas.size(), 113);
     QList<int> aqui;
@@ -246,7 +246,7 @@ void TestPaginaTabla::filtros()
     QFETCH(QString, subtitulo);
 
     SuperficieGrabada s;
-    DibujarTabla(s, std::uint8_t(filtro), entornoVentana);
+    ImprimirTabla(s, std::uint8_t(filtro), entornoVentana);
     QCOMPARE(ColorFiltro, colorFiltro);
     QCOMPARE(FiltroActual, std::uint8_t(filtro));
     QCOMPARE(ElementoEnCurso, std::uint8_t(115));
@@ -311,7 +311,7 @@ void TestPaginaTabla::simbolos()
     const EntornoTabla entorno{
         [hierroVerde](int n) { return hierroVerde && n == 26 ? letraGasVentana : letraVentana(n); }, {}};
     SuperficieGrabada s;
-    DibujarTabla(s, std::uint8_t(filtro), entorno);
+    ImprimirTabla(s, std::uint8_t(filtro), entorno);
     const Trazo t = deTipo(s, TipoTrazo::Texto)[elementos().indexOf(numero)];
     QCOMPARE(t.texto, simbolo);
     QCOMPARE(ancla(t, QStringLiteral("cen")), QPointF(x, y));
@@ -404,7 +404,7 @@ void TestPaginaTabla::textos()
     QFETCH(ValorColor, color);
 
     SuperficieGrabada s;
-    DibujarTabla(s, std::uint8_t(filtro), entornoVentana);
+    ImprimirTabla(s, std::uint8_t(filtro), entornoVentana);
     const Trazo *t = textoEn(s, x, y, alineacion);
     if (texto.isEmpty()) {
         QVERIFY2(!t || t->texto.isEmpty(), qPrintable(t ? t->texto : QString()));
@@ -419,7 +419,7 @@ void TestPaginaTabla::textos()
 void TestPaginaTabla::lineas()
 {
     SuperficieGrabada s;
-    DibujarTabla(s, 1, entornoVentana);
+    ImprimirTabla(s, 1, entornoVentana);
     const QList<Trazo> l = deTipo(s, TipoTrazo::Linea);
     const QList<QLineF> esperadas{{47, 130, 62, 172}, {47, 143, 62, 185}, {129, 93, 129, 90},
                                   {129, 90, 139, 90}, {159, 93, 159, 90}, {159, 90, 149, 90}};
@@ -478,7 +478,7 @@ void TestPaginaTabla::idioma()
     LeerIdioma(ruta);
 
     SuperficieGrabada s;
-    DibujarTabla(s, std::uint8_t(filtro), entornoVentana);
+    ImprimirTabla(s, std::uint8_t(filtro), entornoVentana);
     const Trazo *t = textoEn(s, x, y, alineacion);
     QVERIFY(t);
     QCOMPARE(t->texto, texto);
@@ -489,7 +489,7 @@ void TestPaginaTabla::idioma()
 void TestPaginaTabla::paginaEstirada()
 {
     SuperficieImagen lienzo(QSize(891, 420)); // 3 pixels a unit across, 2 down
-    DibujarTabla(lienzo, 1, entornoVentana);
+    ImprimirTabla(lienzo, 1, entornoVentana);
     const QImage imagen = lienzo.Imagen();
     auto pixel = [&](double x, double y) { return imagen.pixel(qRound(x * 3), qRound(y * 2)); };
     // Inside hydrogen's box, clear of its symbol; lanthanum's; an empty place.
@@ -527,7 +527,7 @@ void TestPaginaTabla::ceder()
                                                   deTipo(s, TipoTrazo::Texto).size()});
                                    QVERIFY(ImprimiendoTabla());
                                }};
-    DibujarTabla(s, 1, entorno);
+    ImprimirTabla(s, 1, entorno);
     QCOMPARE(vistos.size(), 3);
     QCOMPARE(vistos[vez], (std::array<qsizetype, 3>{cajas, lineas, textos}));
 }
@@ -546,16 +546,16 @@ void TestPaginaTabla::segundaImpresionRechazada()
 {
     QFETCH(int, vez);
     SuperficieGrabada referencia;
-    DibujarTabla(referencia, 4, entornoVentana);
+    ImprimirTabla(referencia, 4, entornoVentana);
 
     SuperficieGrabada s, otra;
     int cedidas = 0;
     bool dibujo = true;
     const EntornoTabla entorno{letraVentana, [&] {
                                    if (cedidas++ == vez)
-                                       dibujo = DibujarTabla(otra, 6, entornoVentana);
+                                       dibujo = ImprimirTabla(otra, 6, entornoVentana);
                                }};
-    QVERIFY(DibujarTabla(s, 4, entorno));
+    QVERIFY(ImprimirTabla(s, 4, entorno));
     QVERIFY(!dibujo);
     QVERIFY(otra.Trazos().isEmpty());
     QCOMPARE(describir(s), describir(referencia));
@@ -568,10 +568,10 @@ void TestPaginaTabla::errorLiberaLaImpresion()
 {
     SuperficieGrabada s;
     const EntornoTabla falla{letraVentana, [] { throw ErrorImpresion::Impresora(); }};
-    QVERIFY_THROWS_EXCEPTION(ErrorImpresion, DibujarTabla(s, 1, falla));
+    QVERIFY_THROWS_EXCEPTION(ErrorImpresion, ImprimirTabla(s, 1, falla));
     QVERIFY(!ImprimiendoTabla());
     SuperficieGrabada otra;
-    QVERIFY(DibujarTabla(otra, 1, entornoVentana));
+    QVERIFY(ImprimirTabla(otra, 1, entornoVentana));
     QCOMPARE(deTipo(otra, TipoTrazo::Caja).size(), 113);
 }
 

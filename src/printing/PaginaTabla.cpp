@@ -265,7 +265,7 @@ bool ImprimiendoTabla()
     return imprimiendo;
 }
 
-bool DibujarTabla(Superficie &s, std::uint8_t filtro, const EntornoTabla &entorno)
+bool ImprimirTabla(Superficie &s, std::uint8_t filtro, const EntornoTabla &entorno)
 {
     if (imprimiendo)
         return false;

@@ -39,9 +39,9 @@ bool ImprimiendoTabla();
 // liquids, 4 gases, 5 synthetic, 6 none; any other code as 1), yielding three
 // times. Refused, drawing nothing, while another table page is being drawn:
 // the state above is shared. Returns whether it drew.
-bool DibujarTabla(Superficie &superficie, std::uint8_t filtro, const EntornoTabla &entorno);
+bool ImprimirTabla(Superficie &superficie, std::uint8_t filtro, const EntornoTabla &entorno);
 
-// The steps of DibujarTabla.
+// The steps of ImprimirTabla.
 void DibujarCasillas(Superficie &superficie, const EntornoTabla &entorno);
 void DibujarCasilla(Superficie &superficie, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                     ValorColor colorFondo, const EntornoTabla &entorno);
