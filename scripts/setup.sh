@@ -6,12 +6,16 @@ set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 paquetes=(
   build-essential cmake qt6-base-dev libgl-dev
+  # print jobs go to the user's default queue through the print service's library
+  libcups2-dev
   # the X tests talk to the server directly
   libxcb1-dev
   # the faces the windows ask for: metric twins of Times New Roman and Arial, a plain sans
   fonts-liberation fonts-dejavu-core fontconfig
   # a private X server for the end-to-end test, and its screenshot tools
   xvfb xauth xdotool x11-utils imagemagick
+  # the printing test's own print server with a PDF queue, and a PDF reader
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 faltan=()

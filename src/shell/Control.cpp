@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QPalette>
@@ -106,4 +107,9 @@ void PonerColorLetra(QWidget *w, const QColor &letra)
 QColor ColorTextoResaltado()
 {
     return QColor(255, 255, 255);
+}
+
+QColor ColorResaltado()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }

@@ -42,3 +42,6 @@ void PonerColorLetra(QWidget *w, const QColor &letra);
 
 // The system colour for highlighted text (white here), which the cards use.
 QColor ColorTextoResaltado();
+// The system highlight colour (the selection background of the desktop's
+// palette), which the print window's symbol and the printed name use.
+QColor ColorResaltado();

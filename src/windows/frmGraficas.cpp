@@ -3,6 +3,7 @@
 #include "catalogue/ListaElementos.h"
 #include "catalogue/modOrdenar.h"
 #include "modGraficas.h"
+#include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -149,7 +150,8 @@ void frmGraficas::crearPropiedad()
 
 void frmGraficas::crearBotones()
 {
-    CrearBotonEtiqueta(this, imprimir);
+    const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
+    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(m_cboLista->currentText()); });
     for (const DisenoMarcoBoton &d : copiar) {
         auto *f = new Forma(this, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
                             Forma::Tipo::Circulo, QColor::fromRgb(d.borde));

@@ -3,6 +3,7 @@
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
 #include "language/Catalogo.h"
+#include "printing/Impresion.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
@@ -50,6 +51,7 @@ void frmTabla2::conectar()
         connect(m_c.opt[static_cast<std::size_t>(i)], &Opcion::clicked, this, [this, &filtro] { opt_Click(filtro); });
     }
     connect(m_c.picCerrar, &CajaImagen::Click, this, &QWidget::hide);
+    connect(m_c.lblImprimir, &Etiqueta::Click, this, &frmTabla2::lblImprimir_Click);
 }
 
 void frmTabla2::Cargar()
@@ -165,4 +167,13 @@ void frmTabla2::opt_Click(const DisenoFiltro &filtro)
     }
     for (Linea *l : m_c.lneLanAct)
         l->setVisible(filtro.lineasLanAct);
+}
+
+void frmTabla2::lblImprimir_Click()
+{
+    PrepararImpresion(this);
+    if (Ventana *imprimir = Ventana::Buscar(QStringLiteral("frmImprimir"))) {
+        imprimir->show();
+        imprimir->raise();
+    }
 }

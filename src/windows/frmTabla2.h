@@ -33,6 +33,7 @@ public:
     void lbl_Click(int numero);
     void lblGrupo_Click();
     void opt_Click(const DisenoFiltro &filtro);
+    void lblImprimir_Click();
 
 private:
     void conectar();

@@ -5,6 +5,7 @@
 
 #include "Configuracion.h"
 #include "language/ConsejoTextoPlano.h"
+#include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -112,7 +113,12 @@ void frmTabla::crearBotones()
     for (const BotonVentana &b : botones) {
         const BotonEtiqueta boton = CrearBotonEtiqueta(this, b.boton);
         const char *ventana = b.ventana;
-        connect(boton.etiqueta, &Etiqueta::Click, this, [ventana] { mostrarVentana(ventana); });
+        const bool imprimir = qstrcmp(ventana, "frmImprimir") == 0;
+        connect(boton.etiqueta, &Etiqueta::Click, this, [this, ventana, imprimir] {
+            if (imprimir)
+                PrepararImpresion(this);
+            mostrarVentana(ventana);
+        });
     }
 }
 

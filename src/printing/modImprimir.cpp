@@ -1,0 +1,194 @@
+#include "modImprimir.h"
+
+#include "ErrorImpresion.h"
+#include "language/Catalogo.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Nearest whole number, halves to the even neighbour.
+double redondearAPar(double valor)
+{
+    const double abajo = std::floor(valor);
+    const double resto = valor - abajo;
+    if (resto > 0.5 || (resto == 0.5 && std::fmod(abajo, 2) != 0))
+        return abajo + 1;
+    return abajo;
+}
+
+// The largest offset of the sheet from each margin: 90 mm down, 160 across.
+int desplazamientoMaximo(Margen margen)
+{
+    return margen == Margen::Superior ? 90 : 160;
+}
+
+struct PuntoHoja
+{
+    int x, y; // mm from the margins
+};
+
+// The ruling, one connected path from the sheet's top-left corner.
+constexpr PuntoHoja reglado[] = {
+    {0, 90}, {160, 90}, {160, 15}, {70, 15},  {70, 0},   {0, 0},   {0, 15},   {160, 15}, {160, 30},
+    {0, 30}, {0, 45},   {160, 45}, {160, 60}, {0, 60},   {0, 75},  {160, 75}, {160, 90}, {35, 90},
+    {35, 0}, {70, 0},   {70, 15},  {110, 15}, {110, 90}, {70, 90}, {70, 0},
+};
+
+struct RotuloHoja
+{
+    PuntoHoja punto;
+    int texto; // text number
+};
+
+constexpr RotuloHoja rotulos[] = {
+    {{3, 5}, 6},   {{3, 20}, 5},  {{3, 35}, 1},  {{3, 50}, 101}, {{3, 65}, 102}, {{3, 80}, 7},
+    {{73, 20}, 2}, {{73, 35}, 3}, {{73, 50}, 4}, {{73, 65}, 8},  {{71, 80}, 9},
+};
+
+constexpr ValorColor colorResaltado = -1; // stands for the sheet's highlight colour
+constexpr ValorColor sinCambio = -2;
+
+struct ValorHoja
+{
+    PuntoHoja punto;
+    QString HojaDatos::*valor;
+    ValorColor color; // set before the value, or sinCambio
+    bool negrita;
+};
+
+// In this order; a colour or weight set stays until changed.
+const ValorHoja valores[] = {
+    {{40, 5}, &HojaDatos::nombre, colorResaltado, true},
+    {{40, 20}, &HojaDatos::simbolo, ValorRgb(0, 128, 0), true},
+    {{40, 35}, &HojaDatos::numero, ValorNegro, true},
+    {{115, 65}, &HojaDatos::valencia, sinCambio, true},
+    {{40, 80}, &HojaDatos::peso, ValorRgb(192, 0, 0), false},
+    {{115, 50}, &HojaDatos::densidad, ValorRgb(255, 0, 255), false},
+    {{115, 80}, &HojaDatos::estructura, ValorRgb(0, 128, 0), false},
+    {{40, 65}, &HojaDatos::propiedades, ValorNegro, false},
+    {{115, 20}, &HojaDatos::ebullicion, sinCambio, false},
+    {{115, 35}, &HojaDatos::fusion, sinCambio, false},
+    {{40, 50}, &HojaDatos::estado, sinCambio, false},
+};
+
+void escribirEn(Superficie &s, double x, double y, const QString &texto)
+{
+    s.CurrentX = x;
+    s.CurrentY = y;
+    s.Escribir(texto);
+}
+
+} // namespace
+
+std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLocale &idioma)
+{
+    QLocale numeros = idioma;
+    numeros.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double centimetros = numeros.toDouble(texto.trimmed(), &ok);
+    if (!ok || !std::isfinite(centimetros))
+        throw ErrorImpresion::NoEsNumero();
+    const double milimetros = redondearAPar(centimetros) * 10;
+    if (milimetros < std::numeric_limits<std::int16_t>::min() ||
+        milimetros + desplazamientoMaximo(margen) > std::numeric_limits<std::int16_t>::max())
+        throw ErrorImpresion::Desbordamiento();
+    return static_cast<std::int16_t>(milimetros);
+}
+
+int TextoDeEstado(ValorColor estado)
+{
+    switch (estado) {
+    case ValorNegro:
+        return 16;
+    case ValorRojo:
+        return 14;
+    case ValorVerde:
+        return 17;
+    case ValorAzul:
+        return 15;
+    default:
+        return 0;
+    }
+}
+
+int TextoDeTipo(ValorColor tipo)
+{
+    switch (tipo) {
+    case ValorRgb(128, 255, 128):
+        return 106;
+    case ValorRgb(255, 0, 0):
+        return 107;
+    case ValorRgb(255, 255, 0):
+        return 108;
+    case ValorRgb(0, 255, 255):
+        return 109;
+    default:
+        return 0;
+    }
+}
+
+QString DensidadEnUnaLinea(const QString &densidad)
+{
+    const qsizetype retorno = densidad.indexOf(QLatin1Char('\r'));
+    return retorno < 0 ? densidad : densidad.left(retorno) + densidad.mid(retorno + 1);
+}
+
+void ImprimirDatos(Superficie &s, const HojaDatos &hoja)
+{
+    // Both margins first: a bad one stops the job before anything is drawn.
+    const int arriba = MargenEnMilimetros(hoja.margenSuperior, Margen::Superior);
+    const int izquierda = MargenEnMilimetros(hoja.margenLateral, Margen::Lateral);
+
+    s.PonerOrientacion(Orientacion::Vertical);
+    s.PonerEscala(Unidad::Milimetros);
+    s.CurrentX = izquierda;
+    s.CurrentY = arriba;
+    s.Fuente.nombre = QStringLiteral("MS Sans Serif");
+    s.Fuente.negrita = false;
+    s.Fuente.puntos = 10;
+
+    for (const PuntoHoja &p : reglado)
+        s.LineaA(izquierda + p.x, arriba + p.y);
+    for (const RotuloHoja &r : rotulos)
+        escribirEn(s, izquierda + r.punto.x, arriba + r.punto.y, Textos[static_cast<std::size_t>(r.texto)]);
+
+    s.Fuente.puntos = 12;
+    for (const ValorHoja &v : valores) {
+        if (v.color == colorResaltado)
+            s.ColorTexto = hoja.resaltado;
+        else if (v.color != sinCambio)
+            s.ColorTexto = v.color;
+        s.Fuente.negrita = v.negrita;
+        escribirEn(s, izquierda + v.punto.x, arriba + v.punto.y, hoja.*v.valor);
+    }
+}
+
+void ImprimirGrafica(Superficie &s, const PaginaGrafica &pagina)
+{
+    s.PonerOrientacion(Orientacion::Vertical);
+    s.PonerEscala(Unidad::Milimetros);
+    s.Fuente.nombre = QStringLiteral("Times New Roman");
+    s.Fuente.negrita = false;
+    s.Fuente.puntos = 12;
+
+    s.DibujarImagen(pagina.grafica, 55, 40);
+
+    // The title is centred 5 mm left of the picture's middle.
+    const QString titulo = pagina.titulo.toUpper();
+    escribirEn(s, 50 + (AnchoGraficaImpresa - s.AnchoTexto(titulo)) / 2, 30, titulo);
+
+    s.Fuente.puntos = 10;
+    const QString orden = Textos[pagina.porNumero ? 136 : 137];
+    escribirEn(s, 55 + (AnchoGraficaImpresa - s.AnchoTexto(orden)) / 2, 115, orden);
+
+    // The scale labels end at the picture's left edge, the highest at the top.
+    for (std::size_t i = 0; i < pagina.escala.size(); ++i) {
+        const QString &etiqueta = pagina.escala[pagina.escala.size() - 1 - i];
+        escribirEn(s, 55 - s.AnchoTexto(etiqueta), 40 + static_cast<double>(i) * PasoEscalaImpresa, etiqueta);
+    }
+
+    escribirEn(s, 55, 130, pagina.minimo + QLatin1Char(' ') + pagina.unidad);
+    escribirEn(s, 55, 135, pagina.maximo + QLatin1Char(' ') + pagina.unidad);
+}
