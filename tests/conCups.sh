@@ -51,8 +51,9 @@ AccessLog $carpeta/registro/access_log
 ErrorLog $carpeta/registro/error_log
 PageLog $carpeta/registro/page_log
 FIN
-# Job numbers, and so the PDF names, differ from one run to the next.
-printf 'NextJobId %s\n' "$(( $(date +%s) % 900000 + 100000 ))" >"$carpeta/cache/job.cache"
+# Job numbers, and so the PDF names, differ from one run to the next, also
+# between runs at the same time.
+printf 'NextJobId %s\n' "$(( $(od -An -N3 -tu4 /dev/urandom) + 100000 ))" >"$carpeta/cache/job.cache"
 
 cupsd -f -c "$carpeta/cupsd.conf" -s "$carpeta/cups-files.conf" &
 servidor=$!

@@ -1,8 +1,11 @@
 // Real printing, end to end: the program's windows print the data sheet, the
-// graph page and the table page (with no filter and with "Gases") on a PDF queue of a print server of its own
-// (conCups.sh), and the texts of each PDF are read back with pdftotext and held against their millimetres on the page.
-// A bad margin, a missing default printer and a print server that does not answer each give the error box and no job.
+// graph page and the table page (with no filter and with "Gases") on a PDF
+// queue of a print server of its own (conCups.sh), and the texts of each PDF
+// are read back with pdftotext and held against their places on the page. A
+// bad margin, a missing default printer, a print server that does not answer
+// and a queue that refuses jobs each give the error box and no job.
 
+#include "CajaMensaje.h"
 #include "Entorno.h"
 #include "printing/SuperficieGrabada.h"
 #include "printing/frmImprimir.h"
@@ -149,14 +152,6 @@ int ultimoTrabajo()
     return ultimo;
 }
 
-struct Caja
-{
-    QString texto;
-    QMessageBox::Icon icono = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons botones;
-    QString titulo;
-};
-
 } // namespace
 
 class E2eImpresion : public QObject
@@ -180,7 +175,6 @@ private slots:
 private:
     void pulsar(QWidget *w);
     QString imprimirYEsperar(QWidget *boton);
-    Caja pulsarConCaja(QWidget *boton);
 
     frmImprimir *m_imprimir = nullptr;
     frmGraficas *m_graficas = nullptr;
@@ -468,43 +462,14 @@ void E2eImpresion::tabla()
     QFAIL(qPrintable(QStringLiteral("not printed; the page reads: ") + leidas.join(QStringLiteral(" | "))));
 }
 
-struct Vigia
-{
-    Caja caja;
-    bool activo = true;
-};
-
-// Answers the error box once it is up, with OK; stops when told.
-void vigilar(const std::shared_ptr<Vigia> &v)
-{
-    if (!v->activo)
-        return;
-    auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!m) {
-        QTimer::singleShot(0, [v] { vigilar(v); });
-        return;
-    }
-    v->activo = false;
-    v->caja = {m->text(), m->icon(), m->standardButtons(), m->windowTitle()};
-    m->button(QMessageBox::Ok)->click();
-}
-
-// Presses the button and answers the error box it brings, if any.
-Caja E2eImpresion::pulsarConCaja(QWidget *boton)
-{
-    const auto v = std::make_shared<Vigia>();
-    QTimer::singleShot(0, [v] { vigilar(v); });
-    pulsar(boton);
-    v->activo = false;
-    return v->caja;
-}
-
 void E2eImpresion::errorSinTrabajo_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("letters as a margin") << "margen"
                                          << "Error número 13\r\n\r\nEl margen no es un número.";
+    QTest::newRow("a queue refusing jobs") << "rechaza"
+                                           << "Error número 482\r\n\r\nLa impresora no aceptó el trabajo.";
     QTest::newRow("no default printer") << "sinPredeterminada"
                                         << "Error número 484\r\n\r\nNo hay ninguna impresora predeterminada.";
     QTest::newRow("no print server answering") << "sinServidor"
@@ -522,19 +487,25 @@ void E2eImpresion::errorSinTrabajo()
         QTest::mouseDClick(sup, Qt::LeftButton);
         QTest::keyClick(sup, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(sup, QStringLiteral("abc"));
+    } else if (caso == QLatin1String("rechaza")) {
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {qEnvironmentVariable("ZENDRIX_COLA")}), 0);
     } else if (caso == QLatin1String("sinPredeterminada")) {
         qunsetenv("LPDEST");
     } else {
         cupsSetServer(QDir::temp().filePath(QStringLiteral("zendrix-nadie.sock")).toLocal8Bit().constData());
     }
-    const Caja caja = pulsarConCaja(m_imprimir->findChild<Etiqueta *>(QStringLiteral("lblImprimir")));
+    const prueba::CajaMensaje caja =
+        prueba::ConCaja([this] { pulsar(m_imprimir->findChild<Etiqueta *>(QStringLiteral("lblImprimir"))); });
     cupsSetServer(servidor.constData());
+    if (caso == QLatin1String("rechaza"))
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {qEnvironmentVariable("ZENDRIX_COLA")}), 0);
     qputenv("LPDEST", qgetenv("ZENDRIX_COLA"));
     sup->setText(QStringLiteral("2"));
 
     QCOMPARE(caja.texto, mensaje);
     QCOMPARE(caja.titulo, QStringLiteral("Zendrix"));
     QCOMPARE(caja.icono, QMessageBox::Warning);
+    QCOMPARE(caja.formato, Qt::PlainText);
     QCOMPARE(caja.botones, QMessageBox::Ok | QMessageBox::Cancel);
     // Nothing was sent.
     QCOMPARE(trabajos(), antes);
