@@ -1,5 +1,5 @@
-// The cost of one drag step (read the cursor, move the window, let it
-// repaint) and of one blink tick over all five shaped windows.
+// The cost of one drag step (move the window, let it repaint) and of one
+// blink tick over all five shaped windows.
 //   build/bench/bench_modGraficos [-tickcounter | -callgrind]
 // Offscreen unless QT_QPA_PLATFORM says otherwise (for instance xcb on Xvfb).
 
@@ -7,7 +7,6 @@
 
 #include "windows/frmTabla.h"
 
-#include <QCursor>
 #include <QTest>
 #include <QTimer>
 
@@ -37,13 +36,11 @@ void bench_modGraficos::initTestCase()
 void bench_modGraficos::arrastrar()
 {
     m_f->move(200, 200);
-    QCursor::setPos(m_f->pos() + QPoint(20, 13));
-    EmpezarArrastre(m_f);
+    EmpezarArrastre(m_f, m_f->pos() + QPoint(20, 13));
     int paso = 0;
     QBENCHMARK
     {
-        QCursor::setPos(QPoint(220 + (paso % 2), 213));
-        Arrastrar(m_f);
+        Arrastrar(m_f, QPoint(220 + (paso % 2), 213));
         ++paso;
     }
 }

@@ -14,6 +14,8 @@ paquetes=(
   fonts-liberation fonts-dejavu-core fontconfig
   # a private X server for the end-to-end test, and its screenshot tools
   xvfb xauth xdotool x11-utils imagemagick
+  # reads the program's clipboard pictures from another process
+  xclip
   # the printing test's own print server with a PDF queue, and a PDF reader
   cups printer-driver-cups-pdf poppler-utils
 )

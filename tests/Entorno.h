@@ -14,11 +14,15 @@
 #include "windows/Ventanas.h"
 #include "windows/modGraficas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -61,6 +65,35 @@ inline void reiniciar()
     TextoColaborar.clear();
     ElementoActual = DatosElemento();
     ReiniciarGrafica();
+}
+
+// A mouse move over a widget as the platform delivers it (QTest::mouseMove
+// without a button held only moves the cursor).
+inline void moverRaton(QWidget *w, QPoint donde, Qt::MouseButtons botones = Qt::NoButton)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(donde), QPointF(w->mapToGlobal(donde)), Qt::NoButton, botones,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Opens a combo box's list with a click on its arrow and clicks that row,
+// as the user picks it.
+inline void elegirFila(QComboBox *cbo, int n)
+{
+    QTest::mouseClick(cbo, Qt::LeftButton, Qt::NoModifier, QPoint(cbo->width() - 4, cbo->height() / 2));
+    QAbstractItemView *vista = cbo->view();
+    QTRY_VERIFY(vista->isVisible());
+    const QModelIndex fila = cbo->model()->index(n, 0);
+    vista->scrollTo(fila);
+    moverRaton(vista->viewport(), vista->visualRect(fila).center());
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, vista->visualRect(fila).center());
+    QTRY_VERIFY(!vista->isVisible());
+}
+
+// Picks that element from an element list.
+inline void elegirEnLista(QComboBox *cbo, int numero)
+{
+    elegirFila(cbo, cbo->findData(numero));
 }
 
 // Starts the program as main() does: loads the main window, which loads the rest.

@@ -33,8 +33,8 @@ inline void copiarIncluido(const QString &nombre)
 
 inline QByteArray cabecera(const QByteArray &idioma, const QByteArray &resto = {})
 {
-    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma
-        + "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
+    return "[LANGUAGE]\r\nLanguageName=" + idioma + "\r\nTranslatedby=T " + idioma + "\r\nDate=D " + idioma +
+           "\r\nComments=C " + idioma + "\r\nWaiting=W " + idioma + "\r\n" + resto;
 }
 
 inline frmSeleccionarIdioma *ventana()
@@ -101,11 +101,14 @@ inline Casilla *casilla()
     return ventana()->findChild<Casilla *>(QStringLiteral("chkCargar"));
 }
 
+// A click on the file's row, as the user picks it.
 inline void elegir(const QString &archivo)
 {
     const QList<QListWidgetItem *> items = lista()->findItems(archivo, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    lista()->setCurrentItem(items.first());
+    lista()->scrollToItem(items.first());
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lista()->visualItemRect(items.first()).center());
 }
 
 inline void pulsarCargar()

@@ -50,8 +50,12 @@ private slots:
     void cargaLasVentanasEnOrden();
     void elegirElemento_data();
     void elegirElemento();
+    void escribirNoMuestraNada_data();
+    void escribirNoMuestraNada();
     void ordenes_data();
     void ordenes();
+    void clicEnTodoElAncho_data();
+    void clicEnTodoElAncho();
     void marcadoresNoSeAcumulan();
     void renombrarConservaOrdenYSeleccion();
     void selectorInactivoMientrasSeRenombra();
@@ -126,10 +130,7 @@ void TestArranque::elegirElemento()
     QFETCH(QColor, fondo);
     QFETCH(QColor, letra);
     frmTabla *f = prueba::iniciar<frmTabla>();
-    QComboBox *cbo = f->Selector();
-    const int i = cbo->findData(numero);
-    cbo->setCurrentIndex(i);
-    emit cbo->activated(i);
+    prueba::elegirEnLista(f->Selector(), numero);
 
     QCOMPARE(caption("lblNum"), QString::number(numero));
     QCOMPARE(caption("lblDen"), densidad);
@@ -141,6 +142,45 @@ void TestArranque::elegirElemento()
         QCOMPARE(caption("lblEbu"), QString::fromUtf8("-- ºC"));
         QCOMPARE(caption("lblVale"), QStringLiteral("--"));
     }
+}
+
+void TestArranque::escribirNoMuestraNada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("tecla"); // 0: the user goes to another window instead
+    QTest::newRow("start of a name, Return") << "Pl" << int(Qt::Key_Return);
+    QTest::newRow("whole name, Return") << "Plata" << int(Qt::Key_Return);
+    QTest::newRow("whole name, Enter") << "Hierro" << int(Qt::Key_Enter);
+    QTest::newRow("whole name, another window") << "Hierro" << 0;
+}
+
+// Typing into the selector's edit field and ending with a key shows nothing;
+// picking from the list afterwards does.
+void TestArranque::escribirNoMuestraNada()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, tecla);
+    frmTabla *f = prueba::iniciar<frmTabla>();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QComboBox *cbo = f->Selector();
+    QTest::mouseClick(cbo->lineEdit(), Qt::LeftButton);
+    QVERIFY(cbo->hasFocus());
+    QTest::keyClick(cbo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cbo, texto);
+    if (tecla) {
+        QTest::keyClick(cbo, Qt::Key(tecla));
+    } else {
+        QTest::mouseClick(f->findChild<Etiqueta *>(QStringLiteral("lblGraficas")), Qt::LeftButton);
+        Ventana *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+        graficas->activateWindow(); // as a window manager gives the new window the focus
+        QVERIFY(QTest::qWaitForWindowActive(graficas));
+        QVERIFY(!cbo->hasFocus());
+    }
+    QCOMPARE(caption("lblNum"), QStringLiteral("1"));
+    QCOMPARE(caption("lblNombre"), QString::fromUtf8("Hidrógeno"));
+
+    prueba::elegirEnLista(cbo, 47);
+    QCOMPARE(caption("lblNum"), QStringLiteral("47"));
 }
 
 void TestArranque::ordenes_data()
@@ -162,8 +202,7 @@ void TestArranque::ordenes()
     QFETCH(int, segundo);
     frmTabla *f = prueba::iniciar<frmTabla>();
     QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(cbo->findData(26));
-    emit cbo->activated(cbo->currentIndex());
+    prueba::elegirEnLista(cbo, 26);
     QCOMPARE(caption("lblNum"), QStringLiteral("26"));
 
     auto *o = f->findChild<QAbstractButton *>(opcion);
@@ -176,6 +215,41 @@ void TestArranque::ordenes()
     QCOMPARE(cbo->lineEdit()->selectedText(), cbo->currentText());
     QCOMPARE(caption("lblNum"), QString::number(primero));
     QCOMPARE(cbo->currentText(), NombresElementos[static_cast<std::size_t>(primero)]);
+}
+
+void TestArranque::clicEnTodoElAncho_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("lista");       // the element list the control reorders, if any
+    QTest::addColumn<QList<int>>("primeros"); // its first atomic numbers afterwards
+    QTest::newRow("main window, by group") << "frmTabla" << "optCol" << "cboElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("main window, by name") << "frmTabla" << "optNom" << "cboElementos" << QList<int>{89, 13, 95};
+    QTest::newRow("graph window, by group")
+        << "frmGraficas" << "optCol" << "cboParaElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("blinking on / off") << "frmTabla" << "chkParpadeo" << "" << QList<int>{};
+    QTest::newRow("load at start") << "frmSeleccionarIdioma" << "chkCargar" << "" << QList<int>{};
+}
+
+// A click near the right end of an option button or a check box, far from
+// its circle or box and its text, acts as a click on them does.
+void TestArranque::clicEnTodoElAncho()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, control);
+    QFETCH(QString, lista);
+    QFETCH(QList<int>, primeros);
+    prueba::iniciar<frmTabla>();
+    Ventana *v = Ventana::Buscar(ventana);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    auto *boton = v->findChild<QAbstractButton *>(control);
+    QVERIFY(boton);
+    const bool antes = boton->isChecked();
+    QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, QPoint(boton->width() - 2, boton->height() / 2));
+    QCOMPARE(boton->isChecked(), !antes);
+    if (!lista.isEmpty())
+        QCOMPARE(numeros(v->findChild<QComboBox *>(lista)).mid(0, 3), primeros);
 }
 
 // Every load resets the captions from the catalogue before marking them.
@@ -212,9 +286,7 @@ void TestArranque::selectorInactivoMientrasSeRenombra()
 {
     frmTabla *f = prueba::iniciar<frmTabla>();
     ListaDisponible = false;
-    QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(7);
-    emit cbo->activated(7);
+    prueba::elegirEnLista(f->Selector(), 8);
     QCOMPARE(caption("lblNum"), QStringLiteral("1"));
     ListaDisponible = true;
 }

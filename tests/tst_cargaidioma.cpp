@@ -130,8 +130,7 @@ void TestCargaIdioma::cargaCompleta()
     frmTabla *f = prueba::iniciar<frmTabla>();
     f->findChild<QAbstractButton *>(QStringLiteral("optNom"))->click();
     QComboBox *cbo = f->Selector();
-    cbo->setCurrentIndex(7); // Azufre, 16
-    emit cbo->activated(7);
+    prueba::elegirEnLista(cbo, 16); // Azufre, eighth by name
     const QList<int> orden = numeros(cbo);
 
     for (const QString &archivo : archivos) {

@@ -2,8 +2,9 @@
 // property list and the order options, the hover text, the copy press, the
 // language reload and the redraws asked for while a redraw runs.
 
-#include "Entorno.h"
+#include "EntornoIdiomas.h"
 #include "Iconos.h"
+#include "Lienzo.h"
 #include "catalogue/modOrdenar.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
@@ -26,7 +27,7 @@ class TestFrmGraficas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prueba::prepararEntorno(); }
+    void initTestCase();
     void init();
     void cleanup() { prueba::reiniciar(); }
 
@@ -38,8 +39,12 @@ private slots:
     void informacion();
     void copia_data();
     void copia();
+    void imagenCopiada_data();
+    void imagenCopiada();
     void cerrar();
     void idiomaGuardaLaPosicion();
+    void informacionDeLaGraficaNueva_data();
+    void informacionDeLaGraficaNueva();
     void pedidoDuranteUnRedibujo_data();
     void pedidoDuranteUnRedibujo();
 
@@ -57,8 +62,15 @@ private:
     frmGraficas *g = nullptr;
 };
 
+void TestFrmGraficas::initTestCase()
+{
+    prueba::prepararEntorno();
+    prueba::copiarIncluido(QStringLiteral("ZXEnglish.lng"));
+}
+
 void TestFrmGraficas::init()
 {
+    BorrarAjustes();
     prueba::iniciar<frmTabla>();
     g = qobject_cast<frmGraficas *>(Ventana::Buscar(QStringLiteral("frmGraficas")));
     QVERIFY(g);
@@ -212,8 +224,8 @@ void TestFrmGraficas::copia_data()
     QTest::newRow("below the square") << QPoint(7950, 4305) << int(Qt::RightButton) << false;
 }
 
-// A press inside the copy circle's square puts scale and graph on the
-// clipboard, 506 x 271 pixels, whatever the button, and shows the paste
+// A press inside the copy circle's square puts the graph picture on the
+// clipboard, 506 x 365 pixels, whatever the button, and shows the paste
 // picture until the copy picture comes back; a left press drags too.
 void TestFrmGraficas::copia()
 {
@@ -239,9 +251,47 @@ void TestFrmGraficas::copia()
     QCOMPARE(!imagen.isNull(), copia);
     if (!copia)
         return;
-    QCOMPARE(imagen.size(), QSize(506, 271));
-    QCOMPARE(QColor(imagen.pixel(30, 40)), QColor(255, 255, 255)); // the scale picture
-    QCOMPARE(QColor(imagen.pixel(77, 100)), QColor(0, 0, 0));      // the vertical axis of the graph
+    QCOMPARE(imagen.size(), QSize(506, 365));
+}
+
+void TestFrmGraficas::imagenCopiada_data()
+{
+    QTest::addColumn<int>("teclasAbajo"); // on the property list, from the density
+    QTest::addColumn<bool>("porGrupo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("orden");
+    QTest::newRow("density by atomic number") << 0 << false << "DENSIDAD"
+                                              << "Ordenados por número atómico";
+    QTest::newRow("boiling point by group") << 2 << true << "P. DE EBULLICIÓN"
+                                            << "Ordenados por grupo";
+}
+
+// The picture holds scale and graph as the window shows them side by side,
+// 15 mm down, under the property in capitals and above the order line, both
+// as the user chose them.
+void TestFrmGraficas::imagenCopiada()
+{
+    QFETCH(int, teclasAbajo);
+    QFETCH(bool, porGrupo);
+    QFETCH(QString, titulo);
+    QFETCH(QString, orden);
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    if (porGrupo)
+        QTest::mouseClick(g->findChild<Opcion *>(QStringLiteral("optCol")), Qt::LeftButton);
+    for (int i = 0; i < teclasAbajo; ++i)
+        QTest::keyClick(lista("cboLista"), Qt::Key_Down);
+    QTest::mouseClick(g, Qt::RightButton, {}, Twips::APixeles(QPoint(7950, 4080)));
+    const QImage imagen = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imagen.size(), QSize(506, 365));
+    const QRect grafica(caja("picEscalas")->pos(), QSize(506, 271));
+    QCOMPARE(imagen.copy(QRect(QPoint(0, 57), grafica.size())),
+             g->grab(grafica).toImage().convertToFormat(QImage::Format_RGB32));
+    for (const prueba::TextoDeImagen &t :
+         {prueba::TextoDeImagen{titulo, true, "cen", 72, 8}, prueba::TextoDeImagen{orden, false, "cen", 72, 90}})
+        QVERIFY2(
+            prueba::igualesEn(imagen, prueba::soloTexto(imagen.size(), t), prueba::banda(t, 0, imagen.width() - 1)),
+            qPrintable(t.texto));
 }
 
 void TestFrmGraficas::cerrar()
@@ -259,16 +309,12 @@ void TestFrmGraficas::cerrar()
 // value of the density graph the load redraws; the order stays.
 void TestFrmGraficas::idiomaGuardaLaPosicion()
 {
-    const QString ingles = QStringLiteral("ZXEnglish.lng");
-    QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(ingles));
-    QVERIFY(QFile::copy(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(ingles),
-                        QDir(prueba::carpetaIdiomas()).filePath(ingles)));
     g->findChild<Opcion *>(QStringLiteral("optCol"))->click();
     lista("cboLista")->setCurrentIndex(2);
     moverSobreGrafica(Twips::APixeles(12 * Grafica::Paso));
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 1640"));
 
-    CargarIdioma(ingles, QString());
+    CargarIdioma(QStringLiteral("ZXEnglish.lng"), QString());
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Barium: 3,5"));
     QCOMPARE(lista("cboLista")->currentIndex(), 0);
     QCOMPARE(lista("cboLista")->itemText(0), QStringLiteral("Density"));
@@ -281,6 +327,41 @@ void TestFrmGraficas::idiomaGuardaLaPosicion()
     QCOMPARE(caption("txtInfoElemento"), QStringLiteral("12 - Bario: 3,5"));
     QCOMPARE(extremos(),
              (QStringList{"Valores absolutos (g/cm^3)", "Mínimo: Hidrógeno-> 0,071", "Máximo: Osmio-> 22,6"}));
+}
+
+void TestFrmGraficas::informacionDeLaGraficaNueva_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("melting point picked") << "property" << QString::fromUtf8("75 - Renio: 3180");
+    QTest::newRow("order by group clicked") << "order" << QString::fromUtf8("75 - Flúor: -188,2");
+    QTest::newRow("English loaded") << "language" << QStringLiteral("75 - Rhenium: 21");
+}
+
+// The hover text over position 75 of the boiling graph names what the graph
+// drawn next shows there, the mouse not having moved.
+void TestFrmGraficas::informacionDeLaGraficaNueva()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QString, texto);
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    prueba::elegirFila(lista("cboLista"), 2);
+    prueba::moverRaton(caja("picGrafica"), Twips::APixeles(QPoint(75 * Grafica::Paso, 1500)));
+    QCOMPARE(caption("txtInfoElemento"), QString::fromUtf8("75 - Renio: 5900"));
+
+    if (cambio == QLatin1String("property")) {
+        prueba::elegirFila(lista("cboLista"), 3);
+    } else if (cambio == QLatin1String("order")) {
+        auto *opcion = g->findChild<Opcion *>(QStringLiteral("optCol"));
+        QTest::mouseClick(opcion, Qt::LeftButton, Qt::NoModifier, QPoint(8, opcion->height() / 2));
+    } else {
+        prueba::ventana()->show();
+        prueba::elegir(QStringLiteral("ZXEnglish.lng"));
+        QTest::mouseClick(prueba::ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
+        QCOMPARE(lista("cboLista")->currentText(), QStringLiteral("Density"));
+    }
+    QCOMPARE(caption("txtInfoElemento"), texto);
 }
 
 void TestFrmGraficas::pedidoDuranteUnRedibujo_data()

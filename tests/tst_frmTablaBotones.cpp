@@ -3,6 +3,7 @@
 
 #include "Entorno.h"
 #include "Iconos.h"
+#include "Lienzo.h"
 
 #include "Configuracion.h"
 #include "shell/CajaImagen.h"
@@ -15,7 +16,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -46,8 +51,11 @@ private slots:
     void parpadeo();
     void parpadeoEnTodasLasVentanas();
     void parpadeoDentroDeOtro();
+    void marcaVisible_data();
+    void marcaVisible();
     void copiar_data();
     void copiar();
+    void portapapeles_data();
     void portapapeles();
     void minimizarYRestaurar();
     void minimizarPorElSistema();
@@ -182,6 +190,47 @@ void tst_frmTablaBotones::parpadeoDentroDeOtro()
         QVERIFY(f->isVisibleTo(m_f));
 }
 
+void tst_frmTablaBotones::marcaVisible_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("casilla");
+    QTest::newRow("On / Off") << "frmTabla"
+                              << "chkParpadeo";
+    QTest::newRow("load at start") << "frmSeleccionarIdioma"
+                                   << "chkCargar";
+}
+
+// A checked box shows a dark tick on its white square, whatever the colour
+// of its caption: the darkest pixel inside the square is at least half the
+// grey range below the unchecked square's.
+void tst_frmTablaBotones::marcaVisible()
+{
+    QFETCH(QString, ventana);
+    QFETCH(QString, casilla);
+    Ventana *v = Ventana::Buscar(ventana);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    auto *caja = v->findChild<Casilla *>(casilla);
+    QStyleOptionButton opcion;
+    opcion.initFrom(caja);
+    const QRect cuadro =
+        caja->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, caja).adjusted(2, 2, -2, -2);
+    const auto masOscuro = [&] {
+        const QImage imagen = caja->grab().toImage();
+        int gris = 255;
+        for (int y = cuadro.top(); y <= cuadro.bottom(); ++y)
+            for (int x = cuadro.left(); x <= cuadro.right(); ++x)
+                gris = std::min(gris, qGray(imagen.pixel(x, y)));
+        return gris;
+    };
+    QVERIFY(caja->isChecked());
+    const int marcada = masOscuro();
+    QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, cuadro.center());
+    QVERIFY(!caja->isChecked());
+    const int vacia = masOscuro();
+    QVERIFY2(vacia - marcada >= 128, qPrintable(QStringLiteral("%1 against %2").arg(marcada).arg(vacia)));
+}
+
 void tst_frmTablaBotones::copiar_data()
 {
     QTest::addColumn<Qt::MouseButton>("boton");
@@ -222,16 +271,48 @@ void tst_frmTablaBotones::copiar()
     QVERIFY(prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 
-// The clipboard holds the card as shown, 121 by 145 pixels.
+void tst_frmTablaBotones::portapapeles_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QStringList>("marcados"); // the window's captions, with their footnote markers
+    QTest::addColumn<QStringList>("escritos"); // the same captions in the picture
+    QTest::newRow("built-in") << "Interna" << QStringList{"Nombre (1)", "Masa Atómica (2)", "Densidad (3)"}
+                              << QStringList{"Nombre", "Masa Atómica", "Densidad"};
+    QTest::newRow("English file") << "ZXEnglish.lng" << QStringList{"Name (1)", "Atomic Mass (2)", "Density (3)"}
+                                  << QStringList{"Name", "Atomic Mass", "Density"};
+}
+
+// The clipboard holds the card as shown, 30 mm from the left, with its
+// captions in the current language and without the window's markers.
 void tst_frmTablaBotones::portapapeles()
 {
+    QFETCH(QString, idioma);
+    QFETCH(QStringList, marcados);
+    QFETCH(QStringList, escritos);
+    if (idioma.endsWith(QLatin1String(".lng"))) {
+        QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(idioma));
+        QVERIFY(QFile::copy(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(idioma),
+                            QDir(prueba::carpetaIdiomas()).filePath(idioma)));
+    }
+    CargarIdioma(idioma, QString());
+    const QStringList captions{Caption(m_f->findChild<Etiqueta *>(QStringLiteral("lblNom"))),
+                               Caption(m_f->findChild<Etiqueta *>(QStringLiteral("lblPesAt"))),
+                               Caption(m_f->findChild<Etiqueta *>(QStringLiteral("lblDensidad")))};
+    QCOMPARE(captions, marcados);
     m_f->Selector()->setCurrentIndex(m_f->Selector()->findData(26));
     m_f->cboElementos_Click();
     QTest::mouseClick(m_f, Qt::RightButton, {}, Twips::APixeles(QPoint(3450, 2055)));
-    const QImage copia = QGuiApplication::clipboard()->image();
-    QCOMPARE(copia.size(), QSize(121, 145));
+    const QImage copia = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copia.size(), QSize(348, 164));
     const QImage tarjeta = m_f->findChild<CajaImagen *>(QStringLiteral("picTodo"))->grab().toImage();
-    QCOMPARE(copia.convertToFormat(QImage::Format_RGB32), tarjeta.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(copia.copy(QRect(QPoint(113, 0), QSize(121, 145))), tarjeta.convertToFormat(QImage::Format_RGB32));
+    const prueba::TextoDeImagen textos[] = {
+        {escritos[0], false, "izq", 63, 9}, {escritos[1], false, "izq", 63, 18}, {escritos[2], false, "der", 29, 29}};
+    for (const prueba::TextoDeImagen &t : textos) {
+        const QRect zona =
+            t.alineacion == QLatin1String("izq") ? prueba::banda(t, 236, copia.width() - 1) : prueba::banda(t, 0, 110);
+        QVERIFY2(prueba::igualesEn(copia, prueba::soloTexto(copia.size(), t), zona), qPrintable(t.texto));
+    }
 }
 
 // The minimise picture hides the open windows; restoring brings back those.

@@ -24,6 +24,8 @@ private slots:
     void controles();
     void sinArchivos();
     void listaYCabecera();
+    void cabeceraDelElegido_data();
+    void cabeceraDelElegido();
     void textosDeArchivoSinFormato();
     void cargarGuardaOBorra_data();
     void cargarGuardaOBorra();
@@ -101,7 +103,7 @@ void TestSeleccionarIdioma::sinArchivos()
 }
 
 // Files matching "ZX*.lng" in any case, sorted, the first selected with its
-// header shown; another selection shows its own, a vanished one none.
+// header shown.
 void TestSeleccionarIdioma::listaYCabecera()
 {
     escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo"));
@@ -114,13 +116,43 @@ void TestSeleccionarIdioma::listaYCabecera()
     QCOMPARE(nombres, (QStringList{"ZXa.LNG", "ZXb.lng"}));
     QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXa.LNG"));
     QCOMPARE(cabeceraMostrada(), (QStringList{"Alfa", "T Alfa", "D Alfa", "C Alfa", "W Alfa"}));
+}
 
-    lista()->setCurrentRow(1);
-    QCOMPARE(cabeceraMostrada(), (QStringList{"Bravo", "T Bravo", "D Bravo", "C Bravo", "W Bravo"}));
+void TestSeleccionarIdioma::cabeceraDelElegido_data()
+{
+    QTest::addColumn<QStringList>("gestos"); // a file name is a click on it; Up and Down are keys
+    QTest::addColumn<QString>("idioma");     // the header shown, empty when emptied
+    QTest::newRow("click on the second") << QStringList{"ZXb.lng"} << "Bravo";
+    QTest::newRow("click on the fourth, then the third") << QStringList{"ZXd.lng", "ZXc.lng"} << "Charlie";
+    QTest::newRow("Down arrow") << QStringList{"Down"} << "Bravo";
+    QTest::newRow("click, then Up arrow") << QStringList{"ZXd.lng", "Up"} << "Charlie";
+    QTest::newRow("click back on a vanished file") << QStringList{"ZXb.lng", "ZXa.lng"} << "";
+}
 
-    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXa.LNG"))));
-    lista()->setCurrentRow(0);
-    QCOMPARE(cabeceraMostrada(), QStringList(5, QString()));
+// A click or an arrow key shows the header of the file it selects; a file
+// gone since the listing empties the header.
+void TestSeleccionarIdioma::cabeceraDelElegido()
+{
+    QFETCH(QStringList, gestos);
+    QFETCH(QString, idioma);
+    const std::pair<const char *, const char *> archivos[] = {
+        {"ZXa.lng", "Alfa"}, {"ZXb.lng", "Bravo"}, {"ZXc.lng", "Charlie"}, {"ZXd.lng", "Delta"}};
+    for (const auto &[nombre, lengua] : archivos)
+        escribir(QLatin1String(nombre), cabecera(lengua));
+    prueba::iniciar<frmTabla>();
+    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXa.lng"))));
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    for (const QString &g : gestos) {
+        if (g == QLatin1String("Up") || g == QLatin1String("Down"))
+            QTest::keyClick(lista(), g == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+        else
+            elegir(g);
+    }
+    const QStringList esperada = idioma.isEmpty()
+                                     ? QStringList(5, QString())
+                                     : QStringList{idioma, "T " + idioma, "D " + idioma, "C " + idioma, "W " + idioma};
+    QCOMPARE(cabeceraMostrada(), esperada);
 }
 
 // Markup in a file is shown as it stands, in the header and in the translated captions.

@@ -6,6 +6,7 @@
 
 #include "Entorno.h"
 #include "Iconos.h"
+#include "ProgramaX11.h"
 
 #include "shell/Controles.h"
 #include "shell/Forma.h"
@@ -23,27 +24,14 @@
 
 #include <xcb/xcb.h>
 
+using prueba::pantalla;
+using prueba::Programa;
+using prueba::punto;
+using prueba::xdotool;
+
 namespace {
 
 const QRgb blanco = qRgb(255, 255, 255); // the root window, outside every outline
-
-void xdotool(const QString &ordenes)
-{
-    QProcess::execute(QStringLiteral("xdotool"), ordenes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-}
-
-QImage pantalla(const QRect &zona)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QString punto(QPoint p)
-{
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
 
 xcb_connection_t *conexion()
 {
@@ -199,6 +187,7 @@ private slots:
     void contorno();
     void arrastre_data();
     void arrastre();
+    void arrastreRapido();
     void copiaConPunteroReal();
     void copiaDuranteUnParpadeo();
     void barraDeTareas();
@@ -288,8 +277,7 @@ void tst_x11Ventanas::arrastre()
     const QPoint agarre = Twips::APixeles(QPoint(300, 195));
     Botones botones(m_f);
     xdotool(QStringLiteral("mousemove ") + punto(inicio + agarre) + QLatin1Char(' ') + pulsar);
-    // The press reads where the pointer is when it is handled; a hand
-    // never moves that fast after pressing.
+    // Every press has reached the window before the pointer moves.
     QTRY_COMPARE(botones.pulsaciones, static_cast<int>(pulsar.count(QLatin1String("mousedown"))));
     for (const QPoint destino : {QPoint(260, 170), QPoint(400, 300), QPoint(150, 420)}) {
         xdotool(QStringLiteral("mousemove ") + punto(destino));
@@ -304,10 +292,26 @@ void tst_x11Ventanas::arrastre()
     QTRY_COMPARE(botones.sueltas, static_cast<int>(soltar.count(QLatin1String("mouseup"))));
 }
 
+// A press, two moves and a release that all wait while the program is busy
+// (it runs nothing while xdotool works): the window ends exactly as far
+// from where it was as the pointer went.
+void tst_x11Ventanas::arrastreRapido()
+{
+    const QPoint inicio(200, 150);
+    colocar(inicio);
+    const QPoint agarre = inicio + Twips::APixeles(QPoint(300, 195));
+    Botones botones(m_f);
+    xdotool(QStringLiteral("mousemove ") + punto(agarre) +
+            QStringLiteral(" mousedown 1 mousemove_relative 25 15 mousemove_relative 25 15 mouseup 1"));
+    QTRY_COMPARE(botones.sueltas, 1);
+    QCOMPARE(botones.pulsaciones, 1);
+    QCOMPARE(m_f->pos(), inicio + QPoint(50, 30));
+}
+
 // Two presses on the copy circle and a drag, all with the real pointer while
 // the first confirmation runs: the paste picture stays until three seconds
 // after the second press, the blink timer and the drag keep working, the
-// clipboard holds the card, and the copy picture comes back.
+// clipboard holds the card's picture, and the copy picture comes back.
 void tst_x11Ventanas::copiaConPunteroReal()
 {
     const QPoint inicio(150, 150);
@@ -358,7 +362,7 @@ void tst_x11Ventanas::copiaConPunteroReal()
     QVERIFY(cambios);
     QVERIFY(cambiosTrasSegunda);
     QCOMPARE(m_f->pos(), inicio + QPoint(30, 40));
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(121, 145));
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(348, 164));
 }
 
 namespace {
@@ -431,65 +435,6 @@ QString propiedad(const QWidget *ventana, const char *nombre)
     return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
 }
 
-// The program as a user starts it, with settings of its own, and its main
-// window once shown.
-struct Programa
-{
-    QProcess proceso;
-    xcb_window_t id = 0;
-    QPoint esquina{-1, -1};
-
-    bool iniciar();
-    QString salida(const QStringList &ordenes);
-    qsizetype ventanasVisibles();
-};
-
-QString Programa::salida(const QStringList &ordenes)
-{
-    QProcess xdo;
-    xdo.start(QStringLiteral("xdotool"), ordenes);
-    xdo.waitForFinished(15000);
-    return QString::fromLatin1(xdo.readAllStandardOutput());
-}
-
-qsizetype Programa::ventanasVisibles()
-{
-    return salida({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                   QString::number(proceso.processId())})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-        .size();
-}
-
-bool Programa::iniciar()
-{
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), prueba::carpeta().filePath(QStringLiteral("programa-cfg")));
-    proceso.setProcessEnvironment(entorno);
-    proceso.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
-    if (!proceso.waitForStarted())
-        return false;
-    id = salida({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(proceso.processId())})
-             .section(QLatin1Char('\n'), 0, 0)
-             .toUInt();
-    const QString geometria =
-        salida({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(id)});
-    for (const QString &linea : geometria.split(QLatin1Char('\n'))) {
-        if (linea.startsWith(QLatin1String("X=")))
-            esquina.setX(linea.mid(2).toInt());
-        if (linea.startsWith(QLatin1String("Y=")))
-            esquina.setY(linea.mid(2).toInt());
-    }
-    if (id == 0 || esquina == QPoint(-1, -1))
-        return false;
-    // Painted: the name of hydrogen shows on red on its card.
-    return QTest::qWaitFor(
-        [this] {
-            return pantalla(QRect(esquina + QPoint(88 + 4, 8 + 26), QSize(1, 1))).pixel(0, 0) == qRgb(255, 0, 0);
-        },
-        15000);
-}
-
 } // namespace
 
 // The borderless main window is an ordinary window for the task bar, and
@@ -555,7 +500,9 @@ void tst_x11Ventanas::programa()
     reloj.start();
     xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(3450, 2055))) +
             QStringLiteral(" click 1"));
-    QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pantalla(tarjeta));
+    QTRY_COMPARE(QGuiApplication::clipboard()->image().size(), QSize(348, 164));
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32).copy(113, 0, 121, 145),
+             pantalla(tarjeta));
     xdotool(QStringLiteral("mousemove ") + punto(esquina + Twips::APixeles(QPoint(6300, 250))) +
             QStringLiteral(" click 1"));
     const qint64 cierre = reloj.elapsed();
@@ -576,7 +523,7 @@ void tst_x11Ventanas::cerrarPorElSistema()
     QVERIFY(zendrix.iniciar());
     xdotool(QStringLiteral("mousemove ") + punto(zendrix.esquina + Twips::APixeles(QPoint(700, 2400))) +
             QStringLiteral(" click 1"));
-    QTRY_VERIFY(zendrix.ventanasVisibles() >= 2); // the table window shows
+    QTRY_VERIFY(zendrix.ventanasVisibles().size() >= 2); // the table window shows
     pedirCierre(zendrix.id);
     QVERIFY(zendrix.proceso.waitForFinished(5000));
     QCOMPARE(zendrix.proceso.exitStatus(), QProcess::NormalExit);

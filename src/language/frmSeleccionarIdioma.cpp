@@ -97,7 +97,9 @@ void frmSeleccionarIdioma::crearInformacion()
     m_fleArchivosLNG = new QListWidget(this);
     m_fleArchivosLNG->setObjectName(QStringLiteral("fleArchivosLNG"));
     m_fleArchivosLNG->setGeometry(Twips::Rect(120, 510, 2295, 1980));
-    connect(m_fleArchivosLNG, &QListWidget::currentRowChanged, this, &frmSeleccionarIdioma::fleArchivosLNG_Click);
+    // A mouse press makes a row current before it selects it: the header
+    // follows the selection, which is complete only afterwards.
+    connect(m_fleArchivosLNG, &QListWidget::itemSelectionChanged, this, &frmSeleccionarIdioma::fleArchivosLNG_Click);
 }
 
 void frmSeleccionarIdioma::crearBotones()

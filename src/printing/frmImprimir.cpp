@@ -1,6 +1,8 @@
 #include "frmImprimir.h"
 
 #include "Impresion.h"
+#include "copy/CopiarImagen.h"
+#include "copy/modCopiar.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -13,6 +15,7 @@
 #include "shell/modGraficos.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -201,4 +204,13 @@ HojaDatos frmImprimir::Hoja() const
     h.estado = m_lblEstado->Caption();
     h.resaltado = ValorDeColor(ColorResaltado());
     return h;
+}
+
+void frmImprimir::mousePressEvent(QMouseEvent *e)
+{
+    Ventana::mousePressEvent(e);
+    // The sheet where it lies, at the canvas's designed size: the canvas
+    // itself holds the last picture, whatever its kind.
+    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()),
+                 {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos});
 }

@@ -33,6 +33,9 @@ public:
     // The sheet as the window shows it, for printing.
     HojaDatos Hoja() const;
 
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+
 private:
     void crearTarjeta();
     void crearMargenes();

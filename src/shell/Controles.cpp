@@ -4,6 +4,8 @@
 #include "Twips.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 QRect enPixeles(const QRect &twips)
@@ -26,6 +28,11 @@ void Opcion::PonerCaption(const QString &caption)
     setText(TextoVisibleBoton(caption));
 }
 
+bool Opcion::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
     : QCheckBox(padre)
 {
@@ -38,6 +45,21 @@ void Casilla::PonerCaption(const QString &caption)
 {
     m_caption = caption;
     setText(TextoVisibleBoton(caption));
+}
+
+void Casilla::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    // The style draws the tick in the text colour, which is the caption's.
+    o.palette.setColor(QPalette::Text, QColor(0, 0, 0));
+    p.drawControl(QStyle::CE_CheckBox, o);
+}
+
+bool Casilla::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)

@@ -6,8 +6,11 @@
 
 // The small stock controls of the windows, each with a Caption read and
 // written like a label's (plain text, a carriage return breaks the line) and
-// placed in twips: option buttons, check boxes and frames. A frame keeps the
-// mouse, so a press on it never drags the window.
+// placed in twips: option buttons, check boxes and frames. An option button
+// or a check box takes a click anywhere in its box, not only on its circle,
+// square or text. A check box's tick is black on its white square, whatever
+// the colour of its caption. A frame keeps the mouse, so a press on it never
+// drags the window.
 
 class Opcion final : public QRadioButton
 {
@@ -18,6 +21,9 @@ public:
     Opcion(QWidget *padre, const QString &nombre, const QRect &twips);
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     QString m_caption;
@@ -32,6 +38,10 @@ public:
     Casilla(QWidget *padre, const QString &nombre, const QRect &twips);
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     QString m_caption;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-Forma::Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tipo, const QColor &borde,
-             int anchoBorde)
+Forma::Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tipo, const QColor &borde, int anchoBorde)
     : QWidget(padre)
+    , m_twips(twips)
     , m_tipo(tipo)
     , m_borde(borde)
     , m_anchoBorde(anchoBorde)

@@ -21,11 +21,14 @@ public:
     QColor Borde() const { return m_borde; }
     QColor Relleno() const { return m_relleno; }
     Tipo TipoForma() const { return m_tipo; }
+    // Where it was placed, in twips, as the layout gives it.
+    QRect RectanguloTwips() const { return m_twips; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    QRect m_twips;
     Tipo m_tipo;
     QColor m_borde;
     QColor m_relleno;

@@ -4,13 +4,20 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 
 // Windows are laid out in twips, converted to pixels here and nowhere else:
-// 15 twips make one pixel, as on the usual screen.
+// 15 twips make one pixel, as on the usual screen; 1440 make one inch.
 
 namespace Twips {
 
 constexpr int PorPixel = 15;
+constexpr double PorMilimetro = 1440 / 25.4; // 56.6929
+
+constexpr double DesdeMilimetros(double milimetros)
+{
+    return milimetros * PorMilimetro;
+}
 
 constexpr int APixeles(int twips)
 {
@@ -37,6 +44,13 @@ constexpr QPoint DesdePixeles(QPoint pixeles)
 constexpr QPoint APixeles(QPointF twips)
 {
     return {qRound(twips.x() / PorPixel), qRound(twips.y() / PorPixel)};
+}
+
+// A size computed in fractions of a twip (lengths in millimetres), to the
+// nearest pixel.
+constexpr QSize APixeles(QSizeF twips)
+{
+    return {qRound(twips.width() / PorPixel), qRound(twips.height() / PorPixel)};
 }
 
 constexpr QRect Rect(int izquierda, int arriba, int ancho, int alto)

@@ -72,13 +72,13 @@ void Ventana::resizeEvent(QResizeEvent *)
 void Ventana::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton)
-        EmpezarArrastre(this);
+        EmpezarArrastre(this, e->globalPosition().toPoint());
 }
 
 void Ventana::mouseMoveEvent(QMouseEvent *e)
 {
     if (e->buttons() == Qt::LeftButton)
-        Arrastrar(this);
+        Arrastrar(this, e->globalPosition().toPoint());
 }
 
 void PonerFabricaDeVentanas(FabricaDeVentanas fabrica)

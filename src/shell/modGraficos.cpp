@@ -5,7 +5,6 @@
 #include "Ventana.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -111,20 +110,19 @@ void DarForma(Ventana *ventana, int alto, int ancho)
     marcarConForma(ventana);
 }
 
-void EmpezarArrastre(Ventana *ventana)
+void EmpezarArrastre(Ventana *ventana, QPoint cursor)
 {
-    const QPoint cursor = Twips::DesdePixeles(QCursor::pos());
+    const QPoint enTwips = Twips::DesdePixeles(cursor);
     const QPoint esquina = Twips::DesdePixeles(ventana->pos());
-    DesplazamientoX = cursor.x() - esquina.x();
-    DesplazamientoY = cursor.y() - esquina.y();
+    DesplazamientoX = enTwips.x() - esquina.x();
+    DesplazamientoY = enTwips.y() - esquina.y();
 }
 
-void Arrastrar(Ventana *ventana)
+void Arrastrar(Ventana *ventana, QPoint cursor)
 {
-    // The cursor as the system has it now, not as the event saw it: the
-    // window moves under the cursor.
-    const QPoint cursor = Twips::DesdePixeles(QCursor::pos());
-    ventana->move(Twips::APixeles(QPoint(cursor.x() - DesplazamientoX, cursor.y() - DesplazamientoY)));
+    // Screen positions do not change when the window moves under the cursor.
+    const QPoint enTwips = Twips::DesdePixeles(cursor);
+    ventana->move(Twips::APixeles(QPoint(enTwips.x() - DesplazamientoX, enTwips.y() - DesplazamientoY)));
     QCoreApplication::processEvents();
 }
 

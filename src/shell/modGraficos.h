@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPolygon>
 
 #include <array>
@@ -24,8 +25,11 @@ extern int DesplazamientoY;
 QPolygon ContornoVentana(int alto, int ancho);
 
 void DarForma(Ventana *ventana, int alto, int ancho);
-void EmpezarArrastre(Ventana *ventana);
-void Arrastrar(Ventana *ventana);
+// Dragging, from the screen position (pixels) the pointer had at the press
+// and then at each move, as the events carry it: read when the event is
+// handled, the cursor may already be elsewhere.
+void EmpezarArrastre(Ventana *ventana, QPoint cursor);
+void Arrastrar(Ventana *ventana, QPoint cursor);
 
 // Paints the copy or the paste picture inside the window's copy circle; a
 // window without one is left alone.

@@ -2,6 +2,8 @@
 
 #include "catalogue/ListaElementos.h"
 #include "catalogue/modOrdenar.h"
+#include "copy/CopiarImagen.h"
+#include "copy/modCopiar.h"
 #include "modGraficas.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
@@ -14,12 +16,9 @@
 #include "shell/Twips.h"
 #include "shell/modGraficos.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPixmap>
 
 namespace {
 
@@ -213,6 +212,8 @@ bool frmGraficas::dibujarUnaVez()
         !MostrarExtremos())
         return false;
     m_lblPuntoCero->setVisible(HayNegativos);
+    // The hover text names the new graph's value where the mouse last was.
+    escribirInformacion();
     return true;
 }
 
@@ -227,31 +228,20 @@ bool frmGraficas::MostrarExtremos()
 
 void frmGraficas::picGrafica_MouseMove(int x)
 {
-    const int k = PosicionEnGrafica(x);
-    m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
+    m_posicionInformacion = PosicionEnGrafica(x);
+    escribirInformacion();
 }
 
-QImage frmGraficas::CapturarGrafica()
+void frmGraficas::escribirInformacion()
 {
-    using namespace Grafica;
-    const QSize tamano(Twips::APixeles(AnchoGrafica) + Twips::APixeles(AnchoEscalas), Twips::APixeles(AltoGrafica));
-    return grab(QRect(m_picEscalas->pos(), tamano)).toImage();
+    const int k = m_posicionInformacion;
+    m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
 }
 
 void frmGraficas::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e);
-    const QPoint p = Twips::DesdePixeles(e->position().toPoint());
-    const DisenoMarcoBoton &c = copiar[0];
-    if (p.x() >= c.izquierda && p.x() <= c.izquierda + c.ancho && p.y() >= c.arriba && p.y() <= c.arriba + c.alto)
-        copiarGrafica();
-}
-
-void frmGraficas::copiarGrafica()
-{
-    repaint();
-    QClipboard *portapapeles = QGuiApplication::clipboard();
-    portapapeles->clear();
-    portapapeles->setImage(CapturarGrafica());
-    AvisarCopiado(this);
+    // Scale and graph, side by side as the window shows them.
+    const QSize tamano(m_picEscalas->width() + m_picGrafica->width(), m_picEscalas->height());
+    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica});
 }

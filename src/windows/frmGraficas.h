@@ -2,8 +2,6 @@
 
 #include "shell/Ventana.h"
 
-#include <QImage>
-
 class CajaImagen;
 class Etiqueta;
 class Marco;
@@ -30,9 +28,6 @@ public:
     // The hover text for a mouse position x (twips) on the graph picture.
     void picGrafica_MouseMove(int x);
 
-    // Scale and graph as the screen shows them, side by side.
-    QImage CapturarGrafica();
-
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 
@@ -45,8 +40,8 @@ private:
     void ordenarPor(int criterio);
     bool dibujarUnaVez();
     bool MostrarExtremos();
+    void escribirInformacion();
     bool ceder();
-    void copiarGrafica();
 
     CajaImagen *m_picEscalas = nullptr;
     CajaImagen *m_picGrafica = nullptr;
@@ -57,6 +52,7 @@ private:
     Etiqueta *m_lblValorMin = nullptr;
     Etiqueta *m_lblValorMax = nullptr;
     Etiqueta *m_lblPuntoCero = nullptr;
+    int m_posicionInformacion = 0; // the position the hover text names
     bool m_redibujando = false;
     bool m_otraVez = false;
 };

@@ -140,6 +140,9 @@ void frmTabla::crearSelector()
     m_cboElementos->setInsertPolicy(QComboBox::NoInsert);
     m_cboElementos->setMaxVisibleItems(8);
     m_cboElementos->setEditText(QStringLiteral("Elementos"));
+    // The box would pick the item its edit field names when Return is pressed
+    // or the field loses focus. Typing picks nothing here: only the list does.
+    disconnect(m_cboElementos->lineEdit(), &QLineEdit::editingFinished, m_cboElementos, nullptr);
     connect(m_cboElementos, &QComboBox::activated, this, [this] { cboElementos_Click(); });
 
     Marco *marco = CrearMarco(this, marcoOrdenar);

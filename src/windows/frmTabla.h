@@ -57,7 +57,6 @@ private:
     void crearEnlaces();
     void crearParpadeo();
     void crearCerrarYMinimizar();
-    void copiarTarjeta();
     void picMinimizar_MouseDown();
     void guardarYOcultarVentanas();
     void restaurarVentanas();

@@ -4,6 +4,8 @@
 #include "frmTabla.h"
 
 #include "Configuracion.h"
+#include "copy/CopiarImagen.h"
+#include "copy/modCopiar.h"
 #include "language/ConsejoTextoPlano.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
@@ -17,10 +19,9 @@
 #include "shell/Twips.h"
 #include "shell/modGraficos.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -76,12 +77,6 @@ constexpr DisenoEtiqueta traducido = {
 
 // The copy circle's box, twips; a press on it or its edges copies the card.
 constexpr QRect cuadroCopiar(3240, 1845, 420, 420);
-
-bool dentroDelCuadro(QPoint twips)
-{
-    return twips.x() >= cuadroCopiar.x() && twips.x() <= cuadroCopiar.x() + cuadroCopiar.width() &&
-           twips.y() >= cuadroCopiar.y() && twips.y() <= cuadroCopiar.y() + cuadroCopiar.height();
-}
 
 void mostrarVentana(const char *nombre)
 {
@@ -183,17 +178,7 @@ void frmTabla::crearCerrarYMinimizar()
 void frmTabla::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e); // a drag with the left button alone
-    if (dentroDelCuadro(Twips::DesdePixeles(e->position().toPoint())))
-        copiarTarjeta();
-}
-
-void frmTabla::copiarTarjeta()
-{
-    m_picTodo->repaint();
-    QClipboard *portapapeles = QGuiApplication::clipboard();
-    portapapeles->clear();
-    portapapeles->setImage(m_picTodo->grab().toImage());
-    AvisarCopiado(this);
+    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picTodo, m_picTodo->size(), TipoVentana});
 }
 
 void frmTabla::Timer1_Timer()
