@@ -1,6 +1,7 @@
-// The two printouts as the print and graph windows start them: the data
-// sheet and the graph page, each drawn into a PDF file at 1200 dots per inch
-// (the window's values read, the layout, the fonts and the PDF writing).
+// The printouts as the windows start them: the data sheet, the graph page and
+// the table page (with no filter and with the gases filter), each drawn into a
+// PDF file at 1200 dots per inch (the window's values read, the layout, the
+// fonts and the PDF writing; the table page's pauses for pending events too).
 
 #include "Entorno.h"
 #include "printing/Impresion.h"
@@ -36,7 +37,12 @@ public:
         : ArchivoPdf(archivo)
         , SuperficiePintor(&m_pdf, 1200, 1200, m_pdf.pageLayout().paintRectPixels(1200).size())
     {}
-    void PonerOrientacion(Orientacion) override { Empezar(); }
+    void PonerOrientacion(Orientacion orientacion) override
+    {
+        m_pdf.setPageOrientation(orientacion == Orientacion::Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+        PonerDispositivo(1200, 1200, m_pdf.pageLayout().paintRectPixels(1200).size());
+        Empezar();
+    }
     void TerminarDocumento() override { Cerrar(); }
 };
 
@@ -78,14 +84,18 @@ void BenchImpresion::aArchivoPdf_data()
     QTest::addColumn<QString>("pagina");
     QTest::newRow("data sheet") << "hoja";
     QTest::newRow("graph page") << "grafica";
+    QTest::newRow("table page") << "tabla";
+    QTest::newRow("table page, gases") << "tablaGases";
 }
 
 void BenchImpresion::imprimir(const QString &pagina)
 {
     if (pagina == QLatin1String("hoja"))
         ImprimirDatos();
-    else
+    else if (pagina == QLatin1String("grafica"))
         ImprimirGrafica(QStringLiteral("Densidad"));
+    else
+        ImprimirTabla(pagina == QLatin1String("tabla") ? 1 : 4);
 }
 
 void BenchImpresion::aArchivoPdf()

@@ -1,9 +1,9 @@
-// Real printing, end to end: the program's windows print the data sheet and
-// the graph page on a PDF queue of a print server of its own (conCups.sh),
-// and the texts of each PDF are read back with pdftotext and held against
-// their millimetres on the page. A bad margin, a missing default printer and
-// a print server that does not answer and a queue that refuses jobs each give
-// the error box and no job.
+// Real printing, end to end: the program's windows print the data sheet, the
+// graph page and the table page (with no filter and with "Gases") on a PDF
+// queue of a print server of its own (conCups.sh), and the texts of each PDF
+// are read back with pdftotext and held against their places on the page. A
+// bad margin, a missing default printer, a print server that does not answer
+// and a queue that refuses jobs each give the error box and no job.
 
 #include "CajaMensaje.h"
 #include "Entorno.h"
@@ -39,36 +39,97 @@ constexpr double MilimetrosPorPunto = 25.4 / 72;
 struct LineaPdf
 {
     QString texto;
-    double izquierda, abajo, derecha;
+    double izquierda, abajo, derecha, arriba;
 };
 
-QList<LineaPdf> lineasDe(const QString &pdf)
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct PalabraPdf
+{
+    QString texto;
+    QRectF caja;
+};
+
+struct PaginaPdf
+{
+    QSizeF tamano; // points
+    QList<PalabraPdf> palabras;
+};
+
+PaginaPdf leerPdf(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression hoja(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     static const QRegularExpression palabra(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<LineaPdf> lineas;
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    PaginaPdf pagina;
+    const QRegularExpressionMatch tamano = hoja.match(html);
+    pagina.tamano = QSizeF(tamano.captured(1).toDouble(), tamano.captured(2).toDouble());
     for (const QRegularExpressionMatch &m : palabra.globalMatch(html)) {
-        const double x0 = m.captured(1).toDouble() * MilimetrosPorPunto;
-        const double x1 = m.captured(2).toDouble() * MilimetrosPorPunto;
-        const double y1 = m.captured(3).toDouble() * MilimetrosPorPunto;
-        QString texto = m.captured(4);
+        QString texto = m.captured(5);
         texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
         texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        pagina.palabras.append({texto, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pagina;
+}
+
+// Words in the order read, joined into lines, in millimetres.
+QList<LineaPdf> unirEnLineas(const QList<PalabraPdf> &palabras)
+{
+    QList<LineaPdf> lineas;
+    for (const PalabraPdf &p : palabras) {
+        const QRectF c(p.caja.topLeft() * MilimetrosPorPunto, p.caja.bottomRight() * MilimetrosPorPunto);
         // Words of one line follow each other at the same height.
-        if (!lineas.isEmpty() && qAbs(lineas.last().abajo - y1) < 0.3 && x0 > lineas.last().derecha &&
-            x0 - lineas.last().derecha < 3) {
-            lineas.last().texto += QLatin1Char(' ') + texto;
-            lineas.last().derecha = x1;
+        if (!lineas.isEmpty() && qAbs(lineas.last().abajo - c.bottom()) < 0.3 && c.left() > lineas.last().derecha &&
+            c.left() - lineas.last().derecha < 3) {
+            lineas.last().texto += QLatin1Char(' ') + p.texto;
+            lineas.last().derecha = c.right();
         } else {
-            lineas.append({texto, x0, y1, x1});
+            lineas.append({p.texto, c.left(), c.bottom(), c.right(), c.top()});
         }
     }
     return lineas;
+}
+
+QList<LineaPdf> lineasDe(const QString &pdf)
+{
+    return unirEnLineas(leerPdf(pdf).palabras);
+}
+
+const PalabraPdf *buscarPalabra(const PaginaPdf &pagina, const QString &texto)
+{
+    for (const PalabraPdf &p : pagina.palabras)
+        if (p.texto == texto)
+            return &p;
+    return nullptr;
+}
+
+// The lines of a page printed in landscape, on the landscape sheet. The
+// queue may give it back as a portrait page with the content turned a
+// quarter, either way: hydrogen's symbol stands left of helium's on the
+// landscape sheet, which tells the way.
+QList<LineaPdf> lineasApaisadas(const QString &pdf)
+{
+    PaginaPdf pagina = leerPdf(pdf);
+    const QSizeF t = pagina.tamano;
+    const PalabraPdf *h = buscarPalabra(pagina, QStringLiteral("H"));
+    const PalabraPdf *he = buscarPalabra(pagina, QStringLiteral("He"));
+    if (t.width() >= t.height() || !h || !he)
+        return unirEnLineas(pagina.palabras);
+    // Turned back: the landscape sheet is t.height() wide and t.width() high.
+    const bool haciaLaIzquierda = he->caja.center().y() < h->caja.center().y();
+    for (PalabraPdf &p : pagina.palabras) {
+        const QRectF c = p.caja;
+        p.caja = haciaLaIzquierda
+                     ? QRectF(QPointF(t.height() - c.bottom(), c.left()), QPointF(t.height() - c.top(), c.right()))
+                     : QRectF(QPointF(c.top(), t.width() - c.right()), QPointF(c.bottom(), t.width() - c.left()));
+    }
+    return unirEnLineas(pagina.palabras);
 }
 
 int trabajos()
@@ -106,6 +167,8 @@ private slots:
     void marcoDeLaHoja();
     void grafica_data();
     void grafica();
+    void tabla_data();
+    void tabla();
     void errorSinTrabajo_data();
     void errorSinTrabajo();
 
@@ -119,6 +182,8 @@ private:
     QString m_pdfHoja;
     QList<LineaPdf> m_hoja;
     QList<LineaPdf> m_grafica;
+    QList<LineaPdf> m_tabla, m_tablaGases;
+    QRectF m_areaApaisada; // the printable area of a landscape sheet, mm
     QStringList m_pdfs;
 };
 
@@ -148,6 +213,22 @@ void E2eImpresion::initTestCase()
     const QString grafica = imprimirYEsperar(m_graficas->findChild<Etiqueta *>(QStringLiteral("lblImprimirGrafica")));
     QVERIFY(!grafica.isEmpty());
     m_grafica = lineasDe(grafica);
+
+    // IMPRIMIR TABLA on the table window, with no filter and then with "Gases".
+    QPageLayout apaisada = cola.pageLayout();
+    apaisada.setOrientation(QPageLayout::Landscape);
+    m_areaApaisada = apaisada.paintRect(QPageLayout::Millimeter);
+    auto *tabla = Ventana::Buscar(QStringLiteral("frmTabla2"));
+    QVERIFY(tabla);
+    tabla->show();
+    auto *imprimirTabla = tabla->findChild<Etiqueta *>(QStringLiteral("lblImprimirTabla"));
+    const QString todos = imprimirYEsperar(imprimirTabla);
+    QVERIFY(!todos.isEmpty());
+    m_tabla = lineasApaisadas(todos);
+    QTest::mouseClick(tabla->findChild<QAbstractButton *>(QStringLiteral("optGases")), Qt::LeftButton);
+    const QString gases = imprimirYEsperar(imprimirTabla);
+    QVERIFY(!gases.isEmpty());
+    m_tablaGases = lineasApaisadas(gases);
 }
 
 void E2eImpresion::cleanupTestCase()
@@ -327,6 +408,60 @@ void E2eImpresion::grafica()
     comprobar(m_grafica, m_origen);
 }
 
+void E2eImpresion::tabla_data()
+{
+    QTest::addColumn<bool>("gases");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("borde"); // the edge held: "izq", "der" or "cen"
+    QTest::addColumn<double>("x");      // page units: 297 across the printable area
+    QTest::addColumn<double>("y");      // and 210 down: the text's vertical middle
+
+    auto fila = [](const char *etiqueta, bool gases, const char *texto, const char *borde, double x, double y) {
+        QTest::newRow(etiqueta) << gases << QString::fromUtf8(texto) << borde << x << y;
+    };
+    fila("title", false, "TABLA PERIÓDICA DE LOS ELEMENTOS", "cen", 148, 25);
+    fila("hydrogen", false, "H", "cen", 24, 66);
+    fila("iron", false, "Fe", "cen", 129, 105);
+    fila("element 114", false, "Uuq", "cen", 219, 144);
+    fila("lawrencium", false, "Lw", "cen", 279, 185);
+    fila("lanthanides", false, "Lantánidos", "der", 49, 172);
+    fila("group IA", false, "IA", "cen", 25, 51);
+    fila("letter legend", false, "COLOR DE LA LETRA", "izq", 75, 50);
+    fila("gases: title", true, "TABLA PERIÓDICA DE LOS ELEMENTOS", "cen", 148, 25);
+    fila("gases: subtitle", true, "Gases", "cen", 148, 35);
+    fila("gases: background legend", true, "COLOR DEL FONDO", "izq", 92, 50);
+    fila("gases: neon", true, "Ne", "cen", 279, 79);
+}
+
+// Each text of the table page at its point: the edge held within half a
+// millimetre, and the middle of the word's box within one millimetre of the
+// text's vertical middle (the reader's boxes follow each face's own
+// ascent and descent, which differ from face to face).
+void E2eImpresion::tabla()
+{
+    QFETCH(bool, gases);
+    QFETCH(QString, texto);
+    QFETCH(QString, borde);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const QPointF punto =
+        m_areaApaisada.topLeft() + QPointF(x * m_areaApaisada.width() / 297, y * m_areaApaisada.height() / 210);
+    QStringList leidas;
+    for (const LineaPdf &l : gases ? m_tablaGases : m_tabla) {
+        leidas << l.texto;
+        if (l.texto != texto)
+            continue;
+        const double medido = borde == QLatin1String("izq")   ? l.izquierda
+                              : borde == QLatin1String("der") ? l.derecha
+                                                              : (l.izquierda + l.derecha) / 2;
+        QVERIFY2(qAbs(medido - punto.x()) < 0.5, qPrintable(QString::number(medido - punto.x())));
+        const double medio = (l.arriba + l.abajo) / 2;
+        QVERIFY2(qAbs(medio - punto.y()) < 1, qPrintable(QString::number(medio - punto.y())));
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("not printed; the page reads: ") + leidas.join(QStringLiteral(" | "))));
+}
+
 void E2eImpresion::errorSinTrabajo_data()
 {
     QTest::addColumn<QString>("caso");
@@ -345,6 +480,7 @@ void E2eImpresion::errorSinTrabajo()
 {
     QFETCH(QString, caso);
     QFETCH(QString, mensaje);
+    const int antes = trabajos();
     QLineEdit *sup = m_imprimir->txtSup();
     const QByteArray servidor = cupsServer();
     if (caso == QLatin1String("margen")) {
@@ -371,8 +507,8 @@ void E2eImpresion::errorSinTrabajo()
     QCOMPARE(caja.icono, QMessageBox::Warning);
     QCOMPARE(caja.formato, Qt::PlainText);
     QCOMPARE(caja.botones, QMessageBox::Ok | QMessageBox::Cancel);
-    // The two pages above are the only jobs: nothing was sent.
-    QCOMPARE(trabajos(), 2);
+    // Nothing was sent.
+    QCOMPARE(trabajos(), antes);
 }
 
 QTEST_MAIN(E2eImpresion)

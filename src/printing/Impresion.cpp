@@ -1,6 +1,7 @@
 #include "Impresion.h"
 
 #include "ErrorImpresion.h"
+#include "PaginaTabla.h"
 #include "SuperficieImpresora.h"
 #include "catalogue/modIdentificador.h"
 #include "frmImprimir.h"
@@ -13,6 +14,7 @@
 #include "windows/frmTabla2.h"
 #include "windows/modGraficas.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -42,6 +44,15 @@ int textoDeTipo(int numero)
     const auto *tabla = qobject_cast<frmTabla2 *>(CargarVentana(QStringLiteral("frmTabla2")));
     const Etiqueta *celda = tabla ? tabla->lbl(numero) : nullptr;
     return celda ? TextoDeTipo(ValorDeColor(celda->Fondo())) : 0;
+}
+
+// The letter colour of the table window's cell of an element; none (-2) when
+// there is no such cell.
+ValorColor letraDeCelda(int numero)
+{
+    const auto *tabla = qobject_cast<frmTabla2 *>(Ventana::Buscar(QStringLiteral("frmTabla2")));
+    const Etiqueta *celda = tabla ? tabla->lbl(numero) : nullptr;
+    return celda ? ValorDeColor(celda->Letra()) : -2;
 }
 
 template <class T> T *hijo(const QWidget *ventana, const char *nombre)
@@ -123,4 +134,12 @@ void ImprimirGrafica(const QString &titulo)
     pagina.minimo = hijo<Etiqueta>(graficas, "lblValorMin")->Caption();
     pagina.maximo = hijo<Etiqueta>(graficas, "lblValorMax")->Caption();
     EjecutarImpresion([&pagina](Superficie &s) { ImprimirGrafica(s, pagina); });
+}
+
+void ImprimirTabla(std::uint8_t filtro)
+{
+    if (ImprimiendoTabla())
+        return;
+    const EntornoTabla entorno{letraDeCelda, [] { QCoreApplication::processEvents(); }};
+    EjecutarImpresion([&](Superficie &s) { ImprimirTabla(s, filtro, entorno); });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -9,8 +10,8 @@ class Superficie;
 class Ventana;
 struct ErrorImpresion;
 
-// The print jobs the windows start: the data sheet of the print window and
-// the graph page, each one page on the default printer with no dialog. A job
+// The print jobs the windows start: the data sheet of the print window, the
+// graph page and the whole periodic table, each one page on the default printer with no dialog. A job
 // draws on a fresh surface (black text and lines, the thinnest line, no
 // fill), ends the document, and on any print error abandons the job, so that
 // nothing of it is printed or stays pending, and shows the one error box.
@@ -36,3 +37,8 @@ void ImprimirDatos();
 
 // The graph page of the graph window as it stands, titled with the property.
 void ImprimirGrafica(const QString &titulo);
+
+// The periodic table for a filter code of the table window, with the cells
+// that window hides printed empty. Refused while a table print runs (the
+// page lets pending events run, so its button can be pressed again).
+void ImprimirTabla(std::uint8_t filtro);

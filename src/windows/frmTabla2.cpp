@@ -52,6 +52,7 @@ void frmTabla2::conectar()
     }
     connect(m_c.picCerrar, &CajaImagen::Click, this, &QWidget::hide);
     connect(m_c.lblImprimir, &Etiqueta::Click, this, &frmTabla2::lblImprimir_Click);
+    connect(m_c.lblImprimirTabla, &Etiqueta::Click, this, &frmTabla2::lblImprimirTabla_Click);
 }
 
 void frmTabla2::Cargar()
@@ -176,4 +177,9 @@ void frmTabla2::lblImprimir_Click()
         imprimir->show();
         imprimir->raise();
     }
+}
+
+void frmTabla2::lblImprimirTabla_Click()
+{
+    ImprimirTabla(FiltroSeleccionado());
 }

@@ -34,6 +34,7 @@ public:
     void lblGrupo_Click();
     void opt_Click(const DisenoFiltro &filtro);
     void lblImprimir_Click();
+    void lblImprimirTabla_Click();
 
 private:
     void conectar();
