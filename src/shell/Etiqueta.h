@@ -28,7 +28,6 @@ public:
     void PonerBorde(bool borde);
     QColor Fondo() const { return m_fondo; }
     QColor Letra() const { return m_letra; }
-    bool AjustarATexto() const { return m_ajustar; }
     bool Borde() const { return m_borde; }
 
 signals:

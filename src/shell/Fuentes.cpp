@@ -70,8 +70,8 @@ QList<QFont> candidatas(const QFont &disenada)
         f.setHintingPreference(QFont::PreferDefaultHinting);
         lista << f;
     }
-    const int pixeles = disenada.pixelSize();
-    for (int p = pixeles - 1; pixeles > 0 && 4 * p >= 3 * pixeles; --p) {
+    const int tamano = disenada.pixelSize();
+    for (int p = tamano - 1; tamano > 0 && 4 * p >= 3 * tamano; --p) {
         f.setPixelSize(p);
         lista << f;
     }
