@@ -1,5 +1,6 @@
 #include "Fuentes.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QList>
 #include <QRectF>
@@ -28,10 +29,12 @@ constexpr Sustituta sustitutas[] = {
 
 constexpr char caraDeMapaDeBits[] = "MS Sans Serif";
 
+// The narrow face of a design face, when it is installed; otherwise the
+// design face itself.
 QString caraEstrecha(const QString &familia)
 {
     for (const Sustituta &s : sustitutas)
-        if (familia == QLatin1String(s.disenada) && s.estrecha)
+        if (familia == QLatin1String(s.disenada) && s.estrecha && QFontDatabase::hasFamily(QLatin1String(s.estrecha)))
             return QString::fromLatin1(s.estrecha);
     return familia;
 }
