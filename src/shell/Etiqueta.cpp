@@ -170,16 +170,21 @@ void Etiqueta::colocarEn(const QRect &sitio)
         setContentsMargins(m);
 }
 
-// Labels under this one whose room may have changed with its text.
+// Labels under this one whose room its text may have changed.
 void Etiqueta::avisarCubiertas()
 {
     if (!parentWidget())
         return;
+    QRect zona;
     for (QObject *o : parentWidget()->children()) {
         if (o == this)
             return;
         auto *e = qobject_cast<Etiqueta *>(o);
-        if (e && !e->m_ajustar && e->geometry().intersects(geometry()))
+        if (!e || e->m_ajustar || !e->geometry().intersects(geometry()))
+            continue;
+        if (zona.isNull())
+            zona = (m_ajustar ? rect() : zonaTexto(contentsRect())).translated(pos());
+        if (e->geometry().intersects(zona))
             e->ajustarLetra();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QStringList>
@@ -29,12 +30,20 @@ constexpr Sustituta sustitutas[] = {
 
 constexpr char caraDeMapaDeBits[] = "MS Sans Serif";
 
+// Whether a face is installed, asked of the font database once per face.
+bool instalada(const QString &cara)
+{
+    static QHash<QString, bool> vistas;
+    const auto v = vistas.constFind(cara);
+    return v != vistas.cend() ? *v : *vistas.insert(cara, QFontDatabase::hasFamily(cara));
+}
+
 // The narrow face of a design face, when it is installed; otherwise the
 // design face itself.
 QString caraEstrecha(const QString &familia)
 {
     for (const Sustituta &s : sustitutas)
-        if (familia == QLatin1String(s.disenada) && s.estrecha && QFontDatabase::hasFamily(QLatin1String(s.estrecha)))
+        if (familia == QLatin1String(s.disenada) && s.estrecha && instalada(QString::fromLatin1(s.estrecha)))
             return QString::fromLatin1(s.estrecha);
     return familia;
 }
@@ -54,7 +63,7 @@ QRectF medida(const QFont &letra, const QString &texto, const QSize &sitio, bool
     qreal mayor = 0;
     for (const QString &linea : texto.split(QLatin1Char('\n')))
         mayor = std::max(mayor, fm.horizontalAdvance(linea));
-    return {0, 0, mayor, fm.height()};
+    return {0, 0, mayor, 0};
 }
 
 int ancho(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
