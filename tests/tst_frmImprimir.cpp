@@ -139,7 +139,7 @@ void TestFrmImprimir::valores()
     QCOMPARE(e->Letra(), letra);
     QCOMPARE(e->font().bold(), negrita);
     QCOMPARE(e->font().pixelSize(), 16);
-    QVERIFY(!e->Fondo().isValid());
+    QVERIFY(e->Transparente());
 }
 
 // The ruling of the card, black, as the design draws it.

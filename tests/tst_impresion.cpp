@@ -181,8 +181,16 @@ void TestImpresion::prepararImpresion()
     QCOMPARE(m_imprimir->lblPropiedades()->Caption(), tipo);
     QCOMPARE(Tag(m_imprimir->lblPropiedades()), tagTipo);
     QCOMPARE(t->lblDen->Caption(), densidad);
-    // The name keeps the window's own dark blue on the state colour.
+    // The name keeps the window's own dark blue, and its label stays
+    // transparent: the state colour is kept but not shown behind the name.
     QCOMPARE(t->lblNombre->Letra(), QColor(0, 0, 192));
+    const QImage nombre = m_imprimir->grab(t->lblNombre->geometry()).toImage();
+    const QRgb estadoColor = t->lblNombre->Fondo().rgb();
+    int pintados = 0;
+    for (int y = 0; y < nombre.height(); ++y)
+        for (int x = 0; x < nombre.width(); ++x)
+            pintados += nombre.pixel(x, y) == estadoColor;
+    QVERIFY2(pintados < nombre.width() * nombre.height() / 4, qPrintable(QString::number(pintados)));
     QVERIFY(m_paginas.isEmpty());
 }
 

@@ -31,7 +31,9 @@ Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
     e->setAlignment(a);
     e->setWordWrap(d.ajuste == Ajuste::Envolver);
     e->PonerLetra(QColor::fromRgb(d.letra));
-    e->PonerFondo(d.fondo == Transparente ? QColor() : QColor::fromRgb(d.fondo));
+    e->PonerTransparente(d.fondo == Transparente);
+    if (d.fondo != Transparente)
+        e->PonerFondo(QColor::fromRgb(d.fondo));
     if (d.tag)
         PonerTag(e, QString::fromUtf8(d.tag));
     e->PonerCaption(QString::fromUtf8(d.caption));

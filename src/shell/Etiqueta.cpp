@@ -72,15 +72,19 @@ void Etiqueta::ajustarATexto()
 
 void Etiqueta::PonerFondo(const QColor &fondo)
 {
-    if (fondo == m_fondo && autoFillBackground() == fondo.isValid())
-        return;
     m_fondo = fondo;
     if (fondo.isValid()) {
         QPalette p = palette();
         p.setColor(QPalette::Window, fondo);
         setPalette(p);
     }
-    setAutoFillBackground(fondo.isValid());
+    setAutoFillBackground(!m_transparente && fondo.isValid());
+}
+
+void Etiqueta::PonerTransparente(bool transparente)
+{
+    m_transparente = transparente;
+    setAutoFillBackground(!m_transparente && m_fondo.isValid());
 }
 
 void Etiqueta::PonerLetra(const QColor &letra)

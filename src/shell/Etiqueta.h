@@ -23,7 +23,11 @@ public:
     void PonerCaption(const QString &caption);
 
     void PonerAjustarATexto(bool ajustar);
-    void PonerFondo(const QColor &fondo); // an invalid colour makes it transparent
+    // A label is transparent or on its own background; a transparent label
+    // keeps the colour it is given but shows no background.
+    void PonerTransparente(bool transparente);
+    void PonerFondo(const QColor &fondo);
+    bool Transparente() const { return m_transparente; }
     void PonerLetra(const QColor &letra);
     void PonerBorde(bool borde);
     QColor Fondo() const { return m_fondo; }
@@ -56,5 +60,6 @@ private:
     QColor m_letra;
     bool m_ajustar = false;
     bool m_borde = false;
+    bool m_transparente = true;
     LetraAjustada m_letraAjustada;
 };
