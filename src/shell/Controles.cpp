@@ -27,37 +27,51 @@ QSize sitioDeTexto(const QAbstractButton *b, QStyle::SubElement contenido)
 
 } // namespace
 
-Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
-    : QRadioButton(padre)
-{
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void Opcion::PonerCaption(const QString &caption)
+template <class Base> void ConCaption<Base>::PonerCaption(const QString &caption)
 {
     m_caption = caption;
-    setText(TextoVisibleBoton(caption));
+    MostrarCaption(TextoVisibleBoton(caption));
     ajustarLetra();
 }
 
-void Opcion::ajustarLetra()
+template <class Base> void ConCaption<Base>::ajustarLetra()
 {
-    m_letra.Ajustar(this, TextoVisible(m_caption), sitioDeTexto(this, QStyle::SE_RadioButtonContents), false);
+    m_letra.Ajustar(this, TextoVisible(m_caption), SitioDeCaption(), false);
 }
 
-void Opcion::changeEvent(QEvent *e)
+template <class Base> void ConCaption<Base>::changeEvent(QEvent *e)
 {
-    QRadioButton::changeEvent(e);
+    Base::changeEvent(e);
     if (e->type() == QEvent::FontChange && m_letra.FuenteCambiada(this))
         ajustarLetra();
 }
 
-void Opcion::resizeEvent(QResizeEvent *e)
+template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
 {
-    QRadioButton::resizeEvent(e);
+    Base::resizeEvent(e);
     ajustarLetra();
+}
+
+template class ConCaption<QRadioButton>;
+template class ConCaption<QCheckBox>;
+template class ConCaption<QGroupBox>;
+
+QSize Opcion::SitioDeCaption() const
+{
+    return sitioDeTexto(this, QStyle::SE_RadioButtonContents);
+}
+
+QSize Casilla::SitioDeCaption() const
+{
+    return sitioDeTexto(this, QStyle::SE_CheckBoxContents);
+}
+
+Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
+    : ConCaption(padre)
+{
+    setObjectName(nombre);
+    setGeometry(enPixeles(twips));
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool Opcion::hitButton(const QPoint &pos) const
@@ -66,36 +80,11 @@ bool Opcion::hitButton(const QPoint &pos) const
 }
 
 Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
-    : QCheckBox(padre)
+    : ConCaption(padre)
 {
     setObjectName(nombre);
     setGeometry(enPixeles(twips));
     setFocusPolicy(Qt::NoFocus);
-}
-
-void Casilla::PonerCaption(const QString &caption)
-{
-    m_caption = caption;
-    setText(TextoVisibleBoton(caption));
-    ajustarLetra();
-}
-
-void Casilla::ajustarLetra()
-{
-    m_letra.Ajustar(this, TextoVisible(m_caption), sitioDeTexto(this, QStyle::SE_CheckBoxContents), false);
-}
-
-void Casilla::changeEvent(QEvent *e)
-{
-    QCheckBox::changeEvent(e);
-    if (e->type() == QEvent::FontChange && m_letra.FuenteCambiada(this))
-        ajustarLetra();
-}
-
-void Casilla::resizeEvent(QResizeEvent *e)
-{
-    QCheckBox::resizeEvent(e);
-    ajustarLetra();
 }
 
 void Casilla::paintEvent(QPaintEvent *)
@@ -114,42 +103,17 @@ bool Casilla::hitButton(const QPoint &pos) const
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)
-    : QGroupBox(padre)
+    : ConCaption(padre)
 {
     setObjectName(nombre);
     setGeometry(enPixeles(twips));
     setFlat(false);
 }
 
-void Marco::PonerCaption(const QString &caption)
-{
-    m_caption = caption;
-    setTitle(TextoVisibleBoton(caption));
-    ajustarLetra();
-}
-
 QRect Marco::ZonaCaption() const
 {
     const int margen = Twips::APixeles(120);
     return {margen, 0, std::max(0, width() - 2 * margen), fontMetrics().height()};
-}
-
-void Marco::ajustarLetra()
-{
-    m_letra.Ajustar(this, TextoVisible(m_caption), ZonaCaption().size(), false);
-}
-
-void Marco::changeEvent(QEvent *e)
-{
-    QGroupBox::changeEvent(e);
-    if (e->type() == QEvent::FontChange && m_letra.FuenteCambiada(this))
-        ajustarLetra();
-}
-
-void Marco::resizeEvent(QResizeEvent *e)
-{
-    QGroupBox::resizeEvent(e);
-    ajustarLetra();
 }
 
 // An etched line whose top runs through the middle of the caption, which

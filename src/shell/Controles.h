@@ -16,74 +16,74 @@
 // keeps the mouse, so a press on it never drags the window, and its lines run
 // clear of what it holds.
 
-class Opcion final : public QRadioButton
+// What the three share: the caption, shown as plain text, and the font it
+// takes to fit the room the control gives it.
+template <class Base> class ConCaption : public Base
+{
+public:
+    using Base::Base;
+    QString Caption() const { return m_caption; }
+    void PonerCaption(const QString &caption);
+
+protected:
+    // The room the caption has, and how the control shows its text.
+    virtual QSize SitioDeCaption() const = 0;
+    virtual void MostrarCaption(const QString &visible) = 0;
+
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void ajustarLetra();
+
+    QString m_caption;
+    LetraAjustada m_letra;
+};
+
+class Opcion final : public ConCaption<QRadioButton>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
     Opcion(QWidget *padre, const QString &nombre, const QRect &twips);
-    QString Caption() const { return m_caption; }
-    void PonerCaption(const QString &caption);
 
 protected:
-    void changeEvent(QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    QSize SitioDeCaption() const override;
+    void MostrarCaption(const QString &visible) override { setText(visible); }
     bool hitButton(const QPoint &pos) const override;
-
-private:
-    void ajustarLetra();
-
-    QString m_caption;
-    LetraAjustada m_letra;
 };
 
-class Casilla final : public QCheckBox
+class Casilla final : public ConCaption<QCheckBox>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
     Casilla(QWidget *padre, const QString &nombre, const QRect &twips);
-    QString Caption() const { return m_caption; }
-    void PonerCaption(const QString &caption);
 
 protected:
-    void changeEvent(QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+    QSize SitioDeCaption() const override;
+    void MostrarCaption(const QString &visible) override { setText(visible); }
     void paintEvent(QPaintEvent *e) override;
     bool hitButton(const QPoint &pos) const override;
-
-private:
-    void ajustarLetra();
-
-    QString m_caption;
-    LetraAjustada m_letra;
 };
 
-class Marco final : public QGroupBox
+class Marco final : public ConCaption<QGroupBox>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
     Marco(QWidget *padre, const QString &nombre, const QRect &twips);
-    QString Caption() const { return m_caption; }
-    void PonerCaption(const QString &caption);
     // Where the caption is written: across the top line, 120 twips in from
     // either side.
     QRect ZonaCaption() const;
 
 protected:
+    QSize SitioDeCaption() const override { return ZonaCaption().size(); }
+    void MostrarCaption(const QString &visible) override { setTitle(visible); }
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
-    void changeEvent(QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
-
-private:
-    void ajustarLetra();
-
-    QString m_caption;
-    LetraAjustada m_letra;
 };
