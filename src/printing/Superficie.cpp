@@ -1,5 +1,7 @@
 #include "Superficie.h"
 
+#include "shell/Fuentes.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
@@ -21,15 +23,6 @@ QColor ColorDeValor(ValorColor valor)
 ValorColor ValorDeColor(const QColor &color)
 {
     return ValorRgb(color.red(), color.green(), color.blue());
-}
-
-QString FamiliaInstalada(const QString &nombre)
-{
-    if (nombre == QLatin1String("MS Sans Serif") || nombre == QLatin1String("Arial"))
-        return QStringLiteral("Liberation Sans");
-    if (nombre == QLatin1String("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    return nombre;
 }
 
 Superficie::Superficie(double dpiX, double dpiY, QSizeF area)

@@ -58,11 +58,6 @@ struct FuenteSuperficie
     bool operator==(const FuenteSuperficie &) const = default;
 };
 
-// The installed face that prints for a face name of the layouts: "MS Sans
-// Serif" and "Arial" as Liberation Sans, "Times New Roman" as Liberation
-// Serif, as on screen; any other name as it is.
-QString FamiliaInstalada(const QString &nombre);
-
 class Superficie
 {
 public:

@@ -112,6 +112,14 @@ void PrepararFuentes()
         QFont::insertSubstitution(QString::fromLatin1(s.disenada), QString::fromLatin1(s.instalada));
 }
 
+QString FamiliaInstalada(const QString &nombre)
+{
+    for (const Sustituta &s : sustitutas)
+        if (nombre == QLatin1String(s.disenada))
+            return QString::fromLatin1(s.instalada);
+    return nombre;
+}
+
 bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
 {
     const QRectF r = medida(letra, texto, sitio, envolver);

@@ -17,6 +17,10 @@ QFont Fuente(const QString &familia, double puntos, bool negrita = false);
 // Maps the faces the windows ask for onto faces the scripts install.
 void PrepararFuentes();
 
+// The installed face drawn for a design face, on screen and on paper; any
+// other name as it is.
+QString FamiliaInstalada(const QString &nombre);
+
 // Whether a text drawn in a font fits a room: every line within its width;
 // a wrapping text also every word, and each of its lines down to the
 // baseline within its height.
