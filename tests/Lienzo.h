@@ -4,6 +4,7 @@
 // millimetres lands on a picture, its ink, and the same text written alone.
 
 #include "printing/SuperficiePintor.h"
+#include "shell/Twips.h"
 
 #include <QImage>
 #include <QRect>
@@ -12,7 +13,7 @@
 
 namespace prueba {
 
-constexpr double pixelesPorMm = 96 / 25.4; // 15 twips to the pixel
+constexpr double pixelesPorMm = Twips::PixelesPorPulgada / Twips::MilimetrosPorPulgada;
 
 inline int aPixeles(double mm)
 {

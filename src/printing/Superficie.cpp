@@ -1,19 +1,11 @@
 #include "Superficie.h"
 
 #include "shell/Fuentes.h"
+#include "shell/Twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
-
-namespace {
-
-// The screen's resolution, at which a picture's pixels have their own size.
-constexpr double DpiPantalla = 96;
-constexpr double MilimetrosPorPulgada = 25.4;
-constexpr double TwipsPorPulgada = 1440;
-
-} // namespace
 
 QColor ColorDeValor(ValorColor valor)
 {
@@ -57,12 +49,12 @@ void Superficie::recalcular()
 {
     switch (m_unidad) {
     case Unidad::Milimetros:
-        m_porUnidadX = m_dpiX / MilimetrosPorPulgada;
-        m_porUnidadY = m_dpiY / MilimetrosPorPulgada;
+        m_porUnidadX = m_dpiX / Twips::MilimetrosPorPulgada;
+        m_porUnidadY = m_dpiY / Twips::MilimetrosPorPulgada;
         break;
     case Unidad::Twips:
-        m_porUnidadX = m_dpiX / TwipsPorPulgada;
-        m_porUnidadY = m_dpiY / TwipsPorPulgada;
+        m_porUnidadX = m_dpiX / Twips::PorPulgada;
+        m_porUnidadY = m_dpiY / Twips::PorPulgada;
         break;
     case Unidad::Usuario:
         if (m_usuario.width() > 0 && m_usuario.height() > 0) {
@@ -129,8 +121,9 @@ void Superficie::Caja(double x1, double y1, double x2, double y2)
 
 void Superficie::DibujarImagen(const QImage &imagen, double x, double y)
 {
-    const QSizeF tamano(imagen.width() * m_dpiX / DpiPantalla / m_porUnidadX,
-                        imagen.height() * m_dpiY / DpiPantalla / m_porUnidadY);
+    // A picture's pixels have their size on screen.
+    const QSizeF tamano(imagen.width() * m_dpiX / Twips::PixelesPorPulgada / m_porUnidadX,
+                        imagen.height() * m_dpiY / Twips::PixelesPorPulgada / m_porUnidadY);
     dibujarImagen(imagen, QPointF(x, y), tamano);
 }
 

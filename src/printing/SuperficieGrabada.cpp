@@ -1,10 +1,12 @@
 #include "SuperficieGrabada.h"
 
+#include "shell/Twips.h"
+
 namespace {
 
 QSizeF pixelesDe(QSizeF milimetros, double dpi)
 {
-    return milimetros * dpi / 25.4;
+    return milimetros * dpi / Twips::MilimetrosPorPulgada;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SuperficiePintor.h"
 
 #include "ErrorImpresion.h"
+#include "shell/Twips.h"
 
 SuperficiePintor::SuperficiePintor(QPaintDevice *dispositivo, double dpiX, double dpiY, QSizeF area)
     : Superficie(dpiX, dpiY, area)
@@ -82,7 +83,7 @@ void SuperficiePintor::dibujarImagen(const QImage &imagen, QPointF arribaIzquier
 
 namespace {
 
-constexpr double DpiLienzo = 96; // 15 twips to the pixel
+constexpr double DpiLienzo = Twips::PixelesPorPulgada; // 15 twips to the pixel
 
 QImage lienzoBlanco(QSize pixeles)
 {

@@ -12,7 +12,11 @@
 namespace Twips {
 
 constexpr int PorPixel = 15;
-constexpr double PorMilimetro = 1440 / 25.4; // 56.6929
+constexpr double PorPulgada = 1440;
+constexpr double MilimetrosPorPulgada = 25.4;
+constexpr double PorMilimetro = PorPulgada / MilimetrosPorPulgada; // 56.6929
+// The screen's resolution that 15 twips to the pixel give: 96 dots per inch.
+constexpr double PixelesPorPulgada = PorPulgada / PorPixel;
 
 constexpr double DesdeMilimetros(double milimetros)
 {
