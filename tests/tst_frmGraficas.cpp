@@ -100,9 +100,7 @@ bool TestFrmGraficas::hayAzul() const
 
 void TestFrmGraficas::moverSobreGrafica(int xPixeles, Qt::MouseButtons botones)
 {
-    const QPointF p(xPixeles, 100);
-    QMouseEvent e(QEvent::MouseMove, p, caja("picGrafica")->mapToGlobal(p), Qt::NoButton, botones, Qt::NoModifier);
-    QCoreApplication::sendEvent(caja("picGrafica"), &e);
+    prueba::moverRaton(caja("picGrafica"), QPoint(xPixeles, 100), botones);
 }
 
 void TestFrmGraficas::pulsar(QWidget *w, QPoint pixeles, Qt::MouseButton boton)

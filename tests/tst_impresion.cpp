@@ -13,7 +13,6 @@
 #include "windows/frmTabla2.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 
 using Trazo = SuperficieGrabada::Trazo;
 using Tipo = SuperficieGrabada::Tipo;
@@ -93,9 +92,7 @@ void TestImpresion::mostrarEnTabla(int numero)
 {
     auto *tabla = qobject_cast<frmTabla2 *>(Ventana::Buscar(QStringLiteral("frmTabla2")));
     Etiqueta *celda = tabla->lbl(numero);
-    const QPointF p(5, 5);
-    QMouseEvent e(QEvent::MouseMove, p, celda->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(celda, &e);
+    prueba::moverRaton(celda, QPoint(5, 5));
     QCOMPARE(tabla->Tarjeta()->lblNum->Caption(), QString::number(numero));
 }
 

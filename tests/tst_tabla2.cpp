@@ -11,7 +11,6 @@
 #include "windows/frmTabla.h"
 #include "windows/frmTabla2.h"
 
-#include <QMouseEvent>
 #include <QTest>
 
 // The periodic table window as the user meets it after a normal start: the
@@ -66,10 +65,7 @@ void TestTabla2::init()
 
 void TestTabla2::mover(int numero)
 {
-    Etiqueta *celda = m_t->lbl(numero);
-    const QPointF punto(5, 5);
-    QMouseEvent e(QEvent::MouseMove, punto, celda->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(celda, &e);
+    prueba::moverRaton(m_t->lbl(numero), QPoint(5, 5));
 }
 
 void TestTabla2::pulsar(int numero)
