@@ -101,12 +101,6 @@ constexpr DisenoBoton imprimir = {
     {"shpImprimir2", 5280, 3720, 1155, 375, Rgb(0xC00000)},
 };
 
-// The copy circle and its second frame, 30 twips higher.
-constexpr DisenoMarcoBoton copiar[] = {
-    {"shpCopiar", 8880, 3390, 420, 420, Rgb(0x00FFFF)},
-    {"shpCopiar2", 8880, 3360, 420, 420, Rgb(0x00C0C0)},
-};
-
 QLineEdit *crearMargen(QWidget *padre, const char *nombre, int arriba)
 {
     auto *caja = new QLineEdit(padre);
@@ -171,11 +165,7 @@ void frmImprimir::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
     connect(boton.etiqueta, &Etiqueta::Click, this, [] { ImprimirDatos(); });
-    for (const DisenoMarcoBoton &d : copiar) {
-        auto *f = new Forma(this, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
-                            Forma::Tipo::Circulo, QColor::fromRgb(d.borde));
-        PonerTag(f, QStringLiteral("H"));
-    }
+    CrearCirculoCopiar(this, 8880, 3390);
     connect(CrearBotonCerrar(this, 8840, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
 

@@ -30,8 +30,8 @@ BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d)
 
 CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba)
 {
-    auto *caja = new CajaImagen(padre, QStringLiteral("picCerrar"), QRect(izquierda, arriba, 495, 285),
-                                QColor(0, 0, 0));
+    auto *caja =
+        new CajaImagen(padre, QStringLiteral("picCerrar"), QRect(izquierda, arriba, 495, 285), QColor(0, 0, 0));
     auto *ovalo = new Forma(caja, QStringLiteral("shpCerrar"), QRect(0, 0, 495, 255), Forma::Tipo::Ovalo,
                             QColor(0xE0, 0xE0, 0xE0));
     ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
@@ -41,4 +41,15 @@ CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba)
     PonerIndice(aspa1, 0);
     PonerIndice(aspa2, 1);
     return caja;
+}
+
+void CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba)
+{
+    const QRect circulo(izquierda, arriba, 420, 420);
+    auto *shpCopiar =
+        new Forma(padre, QStringLiteral("shpCopiar"), circulo, Forma::Tipo::Circulo, QColor::fromRgb(Rgb(0x00FFFF)));
+    auto *shpCopiar2 = new Forma(padre, QStringLiteral("shpCopiar2"), circulo.translated(0, -30), Forma::Tipo::Circulo,
+                                 QColor::fromRgb(Rgb(0x00C0C0)));
+    PonerTag(shpCopiar, QStringLiteral("H"));
+    PonerTag(shpCopiar2, QStringLiteral("H"));
 }

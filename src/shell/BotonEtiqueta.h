@@ -38,3 +38,8 @@ BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d);
 // picCerrar at (izquierda, arriba): 495 x 285 twips, black, with shpCerrar and
 // the two lines lneCerrar(0) and lneCerrar(1).
 CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba);
+
+// The copy circle at (izquierda, arriba): shpCopiar, 420 x 420 twips with a
+// cyan edge, and its second frame shpCopiar2 30 twips higher in a darker
+// cyan; both carry the Tag "H" and blink with the others.
+void CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba);

@@ -12,7 +12,6 @@
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
-#include "shell/Forma.h"
 #include "shell/Twips.h"
 #include "shell/modGraficos.h"
 
@@ -45,12 +44,6 @@ constexpr DisenoBoton imprimir = {
      Transparente, SansSerifNegrita},
     {"shpImprimirGrafica", 240, 4830, 1155, 540, Rgb(0xFF0000)},
     {"shpImprimirGrafica2", 240, 4800, 1155, 540, Rgb(0xC00000)},
-};
-
-// The copy circle and its second frame, 30 twips higher.
-constexpr DisenoMarcoBoton copiar[] = {
-    {"shpCopiar", 7730, 3870, 420, 420, Rgb(0x00FFFF)},
-    {"shpCopiar2", 7730, 3840, 420, 420, Rgb(0x00C0C0)},
 };
 
 struct DisenoOrden
@@ -151,11 +144,7 @@ void frmGraficas::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
     connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(m_cboLista->currentText()); });
-    for (const DisenoMarcoBoton &d : copiar) {
-        auto *f = new Forma(this, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
-                            Forma::Tipo::Circulo, QColor::fromRgb(d.borde));
-        PonerTag(f, QStringLiteral("H"));
-    }
+    CrearCirculoCopiar(this, 7730, 3870);
     connect(CrearBotonCerrar(this, 7690, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
 

@@ -75,9 +75,6 @@ constexpr DisenoEtiqueta traducido = {
     "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
 };
 
-// The copy circle's box, twips; a press on it or its edges copies the card.
-constexpr QRect cuadroCopiar(3240, 1845, 420, 420);
-
 void mostrarVentana(const char *nombre)
 {
     if (Ventana *v = Ventana::Buscar(QString::fromUtf8(nombre))) {
@@ -119,13 +116,8 @@ void frmTabla::crearBotones()
 
 void frmTabla::crearCopiar()
 {
-    const QRect circulo2 = cuadroCopiar.translated(0, -30);
-    auto *shpCopiar = new Forma(this, QStringLiteral("shpCopiar"), cuadroCopiar, Forma::Tipo::Circulo,
-                                QColor::fromRgb(Rgb(0x00FFFF)));
-    auto *shpCopiar2 =
-        new Forma(this, QStringLiteral("shpCopiar2"), circulo2, Forma::Tipo::Circulo, QColor::fromRgb(Rgb(0x00C0C0)));
-    PonerTag(shpCopiar, QStringLiteral("H"));
-    PonerTag(shpCopiar2, QStringLiteral("H"));
+    // A press on the circle or its edges copies the card.
+    CrearCirculoCopiar(this, 3240, 1845);
 }
 
 void frmTabla::crearEnlaces()
