@@ -277,6 +277,9 @@ void TestImpresion::errorAbandonaElTrabajo_data()
     QTest::newRow("no default printer") << "2"
                                         << "2" << false << ""
                                         << "Error número 484\r\n\r\nNo hay ninguna impresora predeterminada.";
+    QTest::newRow("letters without a default printer") << "abc"
+                                                       << "2" << false << ""
+                                                       << "Error número " + noNumero;
     QTest::newRow("text 174 of a language file") << "x"
                                                  << "2" << true << "Error number"
                                                  << "Error number " + noNumero;
@@ -312,9 +315,11 @@ void TestImpresion::errorAbandonaElTrabajo()
     QCOMPARE(caja.icono, QMessageBox::Warning);
     QCOMPARE(caja.botones, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(caja.formato, Qt::PlainText);
-    if (conImpresora) {
-        QCOMPARE(m_paginas.size(), 1);
-        const QList<Trazo> &t = m_paginas[0]->Trazos();
+    // A bad margin opens no job at all; any job opened is abandoned, nothing drawn.
+    if (mensaje.contains(QStringLiteral("margen")))
+        QVERIFY(m_paginas.isEmpty());
+    for (const auto &pagina : m_paginas) {
+        const QList<Trazo> &t = pagina->Trazos();
         QCOMPARE(t.size(), 1);
         QCOMPARE(t[0].tipo, Tipo::Abandono);
     }

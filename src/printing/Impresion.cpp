@@ -116,6 +116,15 @@ void ImprimirDatos()
     if (!imprimir)
         return;
     const HojaDatos hoja = imprimir->Hoja();
+    // The margins are read before the printer is asked for: a margin that is
+    // not a number is reported as such, printer or not.
+    try {
+        MargenEnMilimetros(hoja.margenSuperior, Margen::Superior);
+        MargenEnMilimetros(hoja.margenLateral, Margen::Lateral);
+    } catch (const ErrorImpresion &error) {
+        MostrarErrorImpresion(error);
+        return;
+    }
     EjecutarImpresion([&hoja](Superficie &s) { ImprimirDatos(s, hoja); });
 }
 
