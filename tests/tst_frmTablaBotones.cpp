@@ -1,5 +1,6 @@
 // The main window's label-buttons, copy circle, blinking, minimise and
-// restore, links and close picture, on the offscreen platform.
+// restore and links, on the offscreen platform (its close picture in
+// tst_frmTablaCerrar).
 
 #include "Entorno.h"
 #include "Iconos.h"
@@ -60,8 +61,6 @@ private slots:
     void minimizarYRestaurar();
     void minimizarPorElSistema();
     void enlaces();
-    void cerrar_data();
-    void cerrar();
 
 private:
     QList<Forma *> marcos(QWidget *ventana) const;
@@ -367,27 +366,6 @@ void tst_frmTablaBotones::enlaces()
         QCOMPARE(e->toolTip(), e->Caption().toUpper());
     }
     QCOMPARE(m_f->findChild<Etiqueta *>(QStringLiteral("lblYo"))->Caption(), QStringLiteral(ZENDRIX_AUTOR));
-}
-
-void tst_frmTablaBotones::cerrar_data()
-{
-    QTest::addColumn<bool>("porImagen");
-    QTest::newRow("close picture") << true;
-    QTest::newRow("system close") << false;
-}
-
-// Both ways out end the program: every window goes.
-// Last of all: ending the program stops every event loop this process runs later.
-void tst_frmTablaBotones::cerrar()
-{
-    QFETCH(bool, porImagen);
-    Ventana::Buscar(QStringLiteral("frmGraficas"))->show();
-    if (porImagen)
-        QTest::mouseClick(m_f->findChild<CajaImagen *>(QStringLiteral("picCerrar")), Qt::LeftButton);
-    else
-        m_f->close();
-    for (Ventana *v : Ventana::Cargadas())
-        QVERIFY2(!v->isVisible(), qPrintable(v->objectName()));
 }
 
 QTEST_MAIN(tst_frmTablaBotones)
