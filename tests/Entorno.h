@@ -76,6 +76,25 @@ inline void reiniciar()
     ReiniciarGrafica();
 }
 
+// The copy confirmation for tests that copy: long enough for a few looks at
+// the paste picture, far shorter than the program's three seconds. Restores
+// the length it found when it goes.
+class AvisoCorto
+{
+public:
+    AvisoCorto()
+        : m_anterior(DuracionAviso())
+    {
+        PonerDuracionAviso(std::chrono::milliseconds(150));
+    }
+    ~AvisoCorto() { PonerDuracionAviso(m_anterior); }
+    AvisoCorto(const AvisoCorto &) = delete;
+    AvisoCorto &operator=(const AvisoCorto &) = delete;
+
+private:
+    std::chrono::milliseconds m_anterior;
+};
+
 // A mouse move over a widget as the platform delivers it (QTest::mouseMove
 // without a button held only moves the cursor).
 inline void moverRaton(QWidget *w, QPoint donde, Qt::MouseButtons botones = Qt::NoButton)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 
 namespace prueba {
 
@@ -46,6 +47,25 @@ inline bool muestraIcono(const QImage &imagen, QPoint esquina, const char *const
                 return false;
     return true;
 }
+
+// Looks every 10 milliseconds, while events run, at the picture in a copy
+// circle of a window's kept drawing, and notes whether the paste picture
+// showed. A confirmation that lets events run for longer than that is seen.
+class VistaPegar
+{
+public:
+    VistaPegar(const QImage &dibujo, QPoint esquina)
+    {
+        QObject::connect(&m_vistazo, &QTimer::timeout,
+                         [this, &dibujo, esquina] { vista = vista || muestraIcono(dibujo, esquina, filasPegar); });
+        m_vistazo.setTimerType(Qt::PreciseTimer);
+        m_vistazo.start(10);
+    }
+    bool vista = false;
+
+private:
+    QTimer m_vistazo;
+};
 
 // Where frmTabla's copy circle shows its picture: 105 and 75 twips from the
 // corner of the circle's box at 3240, 1845.

@@ -29,6 +29,7 @@ private slots:
     void hojaDeDatos();
 
 private:
+    const prueba::AvisoCorto m_avisoCorto;
     frmTabla *m_tabla = nullptr;
     frmImprimir *m_imprimir = nullptr;
 };

@@ -59,6 +59,7 @@ private:
     void moverSobreGrafica(int xPixeles, Qt::MouseButtons botones = Qt::NoButton);
     void pulsar(QWidget *w, QPoint pixeles, Qt::MouseButton boton);
 
+    const prueba::AvisoCorto m_avisoCorto;
     frmGraficas *g = nullptr;
 };
 
@@ -234,15 +235,9 @@ void TestFrmGraficas::copia()
     QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
     DesplazamientoX = -1;
-    bool pegaba = false;
-    QTimer vistazo; // half a second into the confirmation
-    vistazo.setSingleShot(true);
-    connect(&vistazo, &QTimer::timeout, this,
-            [&] { pegaba = prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasPegar); });
-    vistazo.start(500);
+    const prueba::VistaPegar pegar(g->Superficie().Imagen(), icono);
     pulsar(g, Twips::APixeles(twips), Qt::MouseButton(boton));
-    QTRY_VERIFY(pegaba || !copia);
-    QCOMPARE(pegaba, copia);
+    QCOMPARE(pegar.vista, copia);
     QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
     QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton);
     const QImage imagen = QGuiApplication::clipboard()->image();

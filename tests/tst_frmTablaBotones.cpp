@@ -64,6 +64,7 @@ private slots:
 
 private:
     QList<Forma *> marcos(QWidget *ventana) const;
+    const prueba::AvisoCorto m_avisoCorto;
     frmTabla *m_f = nullptr;
 };
 
@@ -256,15 +257,11 @@ void tst_frmTablaBotones::copiar()
     DesplazamientoX = DesplazamientoY = -1;
     const QPoint local = Twips::APixeles(twips);
     QCursor::setPos(m_f->mapToGlobal(local));
-    bool pegaba = false;
-    QTimer::singleShot(500, m_f, [&] {
-        pegaba = prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasPegar);
-    });
+    const prueba::VistaPegar pegar(m_f->Superficie().Imagen(), prueba::iconoTabla);
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(local), QPointF(m_f->mapToGlobal(local)), boton, boton,
                   Qt::NoModifier);
-    QApplication::sendEvent(m_f, &e);
-    QTRY_VERIFY(pegaba || !copia);
-    QCOMPARE(pegaba, copia);
+    QApplication::sendEvent(m_f, &e); // returns when the confirmation is over
+    QCOMPARE(pegar.vista, copia);
     QCOMPARE(!QGuiApplication::clipboard()->image().isNull(), copia);
     QCOMPARE(DesplazamientoX != -1, arrastra);
     QVERIFY(prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));

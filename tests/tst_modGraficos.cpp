@@ -228,35 +228,46 @@ struct Observador
 
 } // namespace
 
-// The paste picture stays three seconds while timers and input keep running.
+// The program's own confirmation: the paste picture still shows just before
+// three seconds and only then gives way to the copy picture, timers running
+// all the while.
 void tst_modGraficos::avisoConEventos()
 {
     frmTabla *f = prueba::iniciar<frmTabla>();
     Observador observador(f);
-    QElapsedTimer reloj;
-    reloj.start();
+    bool pegaAntes = false;
+    bool tresSegundos = false;
+    // Precise timers started before the confirmation: each is due before the
+    // confirmation's own end, so it fires first, however late the loop runs.
+    QTimer::singleShot(2900, Qt::PreciseTimer, f, [&] {
+        pegaAntes = prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasPegar);
+    });
+    QTimer::singleShot(3000, Qt::PreciseTimer, f, [&] { tresSegundos = true; });
     AvisarCopiado(f);
-    QVERIFY(reloj.elapsed() >= 3000);
+    QVERIFY(pegaAntes);
+    QVERIFY(tresSegundos);
     QVERIFY(observador.pegaEntre(0, 2900));
     QVERIFY(observador.muestras.size() > 20);
     QVERIFY(prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 
 // A second confirmation started inside the first restores the copy picture
-// after its own three seconds; the first cannot end before it.
+// after its own length; the first cannot end before it.
 void tst_modGraficos::avisoAnidado()
 {
+    const prueba::AvisoCorto corto;
+    const qint64 duracion = DuracionAviso().count();
     frmTabla *f = prueba::iniciar<frmTabla>();
     Observador observador(f);
     qint64 finInterior = -1;
-    QTimer::singleShot(1000, f, [&] {
+    QTimer::singleShot(duracion / 3, Qt::PreciseTimer, f, [&] {
         AvisarCopiado(f);
         finInterior = observador.reloj.elapsed();
     });
     AvisarCopiado(f);
-    QVERIFY(finInterior >= 4000);
+    QVERIFY(finInterior >= duracion / 3 + duracion);
     QVERIFY(observador.reloj.elapsed() >= finInterior);
-    QVERIFY(observador.pegaEntre(0, 3900));
+    QVERIFY(observador.pegaEntre(0, finInterior));
     QVERIFY(prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 

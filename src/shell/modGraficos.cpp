@@ -19,7 +19,7 @@ int DesplazamientoY = 0;
 
 namespace {
 
-constexpr int segundosAviso = 3;
+std::chrono::milliseconds duracionAviso = std::chrono::seconds(3);
 
 void dibujarMarco(Ventana *ventana, int alto, int ancho)
 {
@@ -144,9 +144,19 @@ void AvisarCopiado(Ventana *ventana)
     DibujarIconoPegar(ventana);
     QElapsedTimer reloj;
     reloj.start();
-    esperarConEventos(reloj, segundosAviso * 1000);
+    esperarConEventos(reloj, duracionAviso.count());
     if (guarda)
         DibujarIconoCopiar(ventana);
+}
+
+std::chrono::milliseconds DuracionAviso()
+{
+    return duracionAviso;
+}
+
+void PonerDuracionAviso(std::chrono::milliseconds duracion)
+{
+    duracionAviso = duracion;
 }
 
 void MostrarMarcos(bool visibles)

@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include <array>
+#include <chrono>
 
 class Ventana;
 
@@ -40,6 +41,10 @@ void DibujarIconoPegar(Ventana *ventana);
 // meanwhile (a handler may run inside it, a second copy too), then the copy
 // picture again. Ends early only when the program is ending.
 void AvisarCopiado(Ventana *ventana);
+// How long the paste picture stays: three seconds, unless a test that copies
+// many times has made it shorter.
+std::chrono::milliseconds DuracionAviso();
+void PonerDuracionAviso(std::chrono::milliseconds duracion);
 
 // Shows or hides the label-button frames (shapes "shp..." with the Tag "H")
 // of every shaped window, letting events run after each window.
