@@ -27,9 +27,9 @@ constexpr QRgb rotulo = Rgb(0x00C000);
 constexpr QRgb dato = Rgb(0x00FF00);
 
 // The texts the header shows before any file is shown.
-const char *const esperandoDiseno = "Estoy esperando vuestras traducciones. Haced click en el botón \"COLABORAR\" "
-                                    "para ver cómo podéis ayudar a traducir el programa.";
-const char *const comentariosDiseno = "Para cualquier duda sobre el programa, escribid a " ZENDRIX_CORREO;
+constexpr const char *esperandoDiseno = "Estoy esperando vuestras traducciones. Haced click en el botón \"COLABORAR\" "
+                                        "para ver cómo podéis ayudar a traducir el programa.";
+constexpr const char *comentariosDiseno = "Para cualquier duda sobre el programa, escribid a " ZENDRIX_CORREO;
 
 // Inside the frame: the names of the header lines, then their values.
 constexpr DisenoEtiqueta informacion[] = {
