@@ -50,7 +50,6 @@ void TestFrmImprimir::controles_data()
     QTest::addColumn<QRect>("twips"); // a zero size: sized to its text
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("caption");
-    const QRect aTexto(0, 0, 0, 0);
     auto fila = [](const char *tag, const char *nombre, QRect r, const char *t, const char *c) {
         QTest::newRow(tag) << QString::fromUtf8(nombre) << r << QString::fromUtf8(t) << QString::fromUtf8(c);
     };

@@ -23,7 +23,6 @@ using A = Alineacion;
 using J = Ajuste;
 
 constexpr QRgb negro = Rgb(0x000000);
-constexpr QRgb blanco = Rgb(0xFFFFFF);
 constexpr QRgb amarillo = Rgb(0xFFFF00);
 constexpr QRgb verdeMargen = Rgb(0x00C000);
 // Stands for the system highlight colour in the table; set when built.
