@@ -26,6 +26,7 @@ rm -rf "$informes"
 mkdir -p "$informes"
 export ASAN_OPTIONS="log_path=$informes/asan:detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
 export UBSAN_OPTIONS="log_path=$informes/ubsan:halt_on_error=1:print_stacktrace=1"
+# A process whose only leaks are suppressed writes nothing, so no file.
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 
 resultado=0
