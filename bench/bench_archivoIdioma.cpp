@@ -79,24 +79,18 @@ private slots:
     void cabecera()
     {
         QFETCH(QString, archivo);
-        CabeceraIdioma c;
-        QBENCHMARK
-        {
-            c = LeerCabecera(archivo);
+        QBENCHMARK {
+            LeerCabecera(archivo);
         }
-        qInfo("%s: language \"%s\"", qPrintable(archivo), qPrintable(c.idioma));
     }
 
     void carga_data() { filas(); }
     void carga()
     {
         QFETCH(QString, archivo);
-        bool cargado = false;
-        QBENCHMARK
-        {
-            cargado = CargarArchivoIdioma(archivo);
+        QBENCHMARK {
+            CargarArchivoIdioma(archivo);
         }
-        qInfo("%s: %s, text 22 \"%s\"", qPrintable(archivo), cargado ? "loaded" : "not loaded", qPrintable(Textos[22]));
     }
 
 private:
