@@ -29,6 +29,8 @@ if [ "$uso" = pruebas ]; then
     xclip
     # the printing test's own print server with a PDF queue, and a PDF reader
     cups printer-driver-cups-pdf poppler-utils
+    # the language reader's fuzzer: clang with libFuzzer and the sanitizers' runtime
+    clang libclang-rt-14-dev
   )
 fi
 

@@ -6,3 +6,4 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" pruebas
 cd "$raiz/build"
 ctest --output-on-failure --timeout 300
+bash "$raiz/fuzz/ejecutar.sh" 60

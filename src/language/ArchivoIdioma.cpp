@@ -19,7 +19,7 @@ const QString seccionCabecera = QStringLiteral("LANGUAGE");
 bool esNombreSimple(const QString &nombre)
 {
     return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) && !nombre.contains(QLatin1Char('\\')) &&
-           !nombre.contains(QLatin1String("..")) && nombre != QLatin1String(".");
+           !nombre.contains(QLatin1String("..")) && !nombre.contains(QChar(0)) && nombre != QLatin1String(".");
 }
 
 // Where language files are looked for, in this order.

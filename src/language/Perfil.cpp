@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 32> ansi80a9F = {
 
 constexpr qsizetype largoMaximo = 254;
 constexpr qsizetype largoColaborar = 999;
-constexpr qint64 bloque = 64 * 1024;
+constexpr qint64 bloque = 16 * 1024;
 
 QString nombreComparable(QByteArrayView nombre)
 {
