@@ -28,9 +28,9 @@ QStringList carpetas()
     return {CarpetaPrograma(), CarpetaUsuario()};
 }
 
-// A language file of the folder whose path, every link followed, is real: a
-// regular file no larger than any translation needs, that lies in that
-// folder itself once every link to it is followed too.
+// A language file of the folder whose path with every link followed is real:
+// a regular file no larger than any translation needs that, once every link
+// to it is followed, lies directly in that folder.
 bool esArchivoIdioma(const QFileInfo &archivo, const QString &real)
 {
     if (!archivo.isFile() || archivo.size() > Perfil::TamanoMaximo)
