@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix whose path holds a blank, checks
 # the installed tree, the desktop entry and the AppStream metadata, then starts
 # the installed program through PREFIX/bin/zendrix on the X server that
-# conXvfb.sh started: its window shows, and its language window lists the two
+# conXvfb.sh started: its window shows, and its language window lists the
 # shipped files and one from the user's folder, each of which loads. Last,
 # scripts/desinstalar.sh leaves no file behind.
 #   conXvfb.sh e2e_instalacion.sh BUILD_DIR TESTS_DIR OUT.png
@@ -94,8 +94,11 @@ alto=$(convert "$salida.idiomas.png" -crop 1x60+$((X + 140))+$arriba -depth 8 tx
 echo "language window $idiomas at $X,$Y size ${WIDTH}x$HEIGHT; list rows $alto pixels high"
 [ "${alto:-0}" -ge 8 ] || { falla "no selected row in the language list"; exit 1; }
 elegido() { grep -q "^Idioma=$1\$" "$temporal/ajustes/Zendrix/Zendrix.conf" 2>/dev/null; }
+# The rows as the list sorts them, by name without regard to case: the
+# installed files and the user's.
+filas=$({ ls "$prefijo/lib/zendrix" | grep -i '^ZX.*\.lng$'; echo ZXUsuario.lng; } | LC_ALL=C sort -f)
 fila=0
-for archivo in ZXEnglish.lng ZXEspañol.lng ZXUsuario.lng; do
+while IFS= read -r archivo <&3; do
   clic $((X + 40)) $((arriba + alto * fila + alto / 2))
   # The load button "CARGAR IDIOMA / LOAD LANGUAGE" at 765, 3435 twips.
   clic $((X + 175)) $((Y + 237))
@@ -103,7 +106,7 @@ for archivo in ZXEnglish.lng ZXEspañol.lng ZXUsuario.lng; do
     falla "row $((fila + 1)) is not $archivo, or did not load"; cat "$temporal/ajustes/Zendrix/Zendrix.conf"
   fi
   fila=$((fila + 1))
-done
+done 3<<<"$filas"
 
 kill "$apid" && wait "$apid" 2>/dev/null
 apid=""

@@ -1,7 +1,7 @@
 // The language file reader: the profile syntax, Windows-1252 text, the cut
 // lengths, filling the catalogue, bad files, bare names only, listing the
 // language files of the program's folder and the user's, and the two files
-// that ship with the program.
+// that ship with the program: each complete, in the code page, with its header.
 
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
@@ -10,6 +10,7 @@
 #include "language/modIdiomaEspañol.h"
 
 #include "Configuracion.h"
+#include "IdiomasIncluidos.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,8 @@ private slots:
     void carpetaDelUsuario();
     void espanolIncluidoEsElInterno();
     void inglesIncluidoCompleto();
+    void incluidoEnRegla_data();
+    void incluidoEnRegla();
 
 private:
     QString carpeta() const { return m_dir.filePath(QStringLiteral("programa")); }
@@ -489,6 +492,90 @@ void TestArchivoIdioma::inglesIncluidoCompleto()
     QCOMPARE(Textos[130], QStringLiteral("Point\"0\""));
     QVERIFY(TextoColaborar.contains(QStringLiteral(ZENDRIX_WEB)));
     QCOMPARE(LeerCabecera(QStringLiteral("ZXEnglish.lng")).idioma, QStringLiteral("English"));
+}
+
+// The sections and keys of a language file as written, in order, and the text
+// before the first section.
+struct Claves
+{
+    QByteArray instrucciones;
+    QStringList claves; // "SECTION/key"
+};
+
+Claves clavesDe(const QByteArray &bytes)
+{
+    Claves c;
+    QString seccion;
+    for (const QByteArray &linea : bytes.split('\n')) {
+        const QByteArray l = linea.trimmed();
+        if (l.startsWith('[') && l.endsWith(']'))
+            seccion = QString::fromLatin1(l.mid(1, l.size() - 2));
+        else if (seccion.isEmpty())
+            c.instrucciones += l;
+        else if (l.contains('='))
+            c.claves << seccion + QLatin1Char('/') + QString::fromLatin1(l.left(l.indexOf('=')));
+    }
+    return c;
+}
+
+QByteArray leerFuente(const QString &nombre)
+{
+    QFile f(QDir(QStringLiteral(CARPETA_FUENTE_IDIOMAS)).filePath(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestArchivoIdioma::incluidoEnRegla_data()
+{
+    QTest::addColumn<QString>("nombre");
+    for (const QString &nombre : prueba::idiomasIncluidos())
+        QTest::newRow(qPrintable(nombre)) << nombre;
+}
+
+// Every language file that ships has the base file's keys, no more and no
+// fewer, a text wherever the base has one, instructions and a header; it is
+// Windows-1252 text with CRLF line ends, not UTF-8 and with no byte the code
+// page leaves unassigned.
+void TestArchivoIdioma::incluidoEnRegla()
+{
+    QFETCH(QString, nombre);
+    const QByteArray bytes = leerFuente(nombre);
+    QVERIFY(!bytes.isEmpty());
+    for (const char sinAsignar : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        QVERIFY2(
+            !bytes.contains(sinAsignar),
+            qPrintable(QStringLiteral("byte %1 at %2").arg(uchar(sinAsignar), 0, 16).arg(bytes.indexOf(sinAsignar))));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        QVERIFY2(b >= 0x20 || (b == '\r' && bytes.mid(i + 1, 1) == "\n") ||
+                     (b == '\n' && i > 0 && bytes[i - 1] == '\r'),
+                 qPrintable(QStringLiteral("control byte %1 at %2").arg(b, 0, 16).arg(i)));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString comoUtf8 = utf8.decode(bytes);
+    QVERIFY2(utf8.hasError() || comoUtf8.size() == bytes.size(), "saved as UTF-8");
+
+    const Claves base = clavesDe(leerFuente(QString::fromUtf8("ZXEspañol.lng")));
+    const Claves claves = clavesDe(bytes);
+    QVERIFY(!claves.instrucciones.isEmpty());
+    QStringList faltan;
+    for (const QString &c : base.claves)
+        if (!claves.claves.contains(c))
+            faltan << c;
+    QVERIFY2(faltan.isEmpty(), qPrintable(QStringLiteral("missing: ") + faltan.join(QLatin1Char(' '))));
+    QStringList sobran = claves.claves;
+    for (const QString &c : base.claves)
+        sobran.removeOne(c);
+    QVERIFY2(sobran.isEmpty(), qPrintable(QStringLiteral("extra or repeated: ") + sobran.join(QLatin1Char(' '))));
+
+    const Perfil espanol = Perfil::DesdeBytes(leerFuente(QString::fromUtf8("ZXEspañol.lng")));
+    const Perfil archivo = Perfil::DesdeBytes(bytes);
+    for (const QString &c : base.claves) {
+        const QString seccion = c.section(QLatin1Char('/'), 0, 0);
+        const QString clave = c.section(QLatin1Char('/'), 1);
+        if (!espanol.Clave(seccion, clave).isEmpty())
+            QVERIFY2(!archivo.Clave(seccion, clave).isEmpty(), qPrintable(c));
+    }
+    QVERIFY(archivo.Clave(QStringLiteral("LANGUAGE"), QStringLiteral("Collaborate")).contains("@ZENDRIX_WEB@"));
 }
 
 QTEST_GUILESS_MAIN(TestArchivoIdioma)

@@ -1,8 +1,10 @@
 // Loading languages into the windows: the language chosen at start, from the
 // program's folder or the user's, a whole load of the files that ship with
-// the program, element names as tooltips.
+// the program, element names as tooltips, and the way back to Spanish from
+// every file that ships.
 
 #include "EntornoIdiomas.h"
+#include "IdiomasIncluidos.h"
 
 #include <QAbstractButton>
 #include <QHelpEvent>
@@ -25,6 +27,8 @@ private slots:
     void idiomaAlInicio();
     void cargaCompleta_data();
     void cargaCompleta();
+    void vueltaAlEspanol_data();
+    void vueltaAlEspanol();
 };
 
 void TestCargaIdioma::init()
@@ -159,6 +163,78 @@ void TestCargaIdioma::cargaCompleta()
     QCOMPARE(consejos.size(), 113);
     for (auto c = consejos.cbegin(); c != consejos.cend(); ++c)
         QCOMPARE(c.value(), NombresElementos[std::size_t(c.key())]);
+}
+
+namespace {
+
+// Every text the loaded windows show, one line per control in each window's
+// own order: captions, tooltips and list items.
+QStringList textosDeVentanas()
+{
+    QStringList textos;
+    for (const Ventana *v : Ventana::Cargadas())
+        for (const QObject *c : v->findChildren<QObject *>()) {
+            const QString donde = v->objectName() + QLatin1Char('/') + c->objectName();
+            if (TieneCaption(c))
+                textos << donde + QStringLiteral(": ") + Caption(c);
+            const auto *w = qobject_cast<const QWidget *>(c);
+            if (w && !w->toolTip().isEmpty())
+                textos << donde + QStringLiteral(" tooltip: ") + w->toolTip();
+            if (const auto *cbo = qobject_cast<const QComboBox *>(c))
+                for (int i = 0; i < cbo->count(); ++i)
+                    textos << donde + QStringLiteral(" item: ") + cbo->itemText(i);
+        }
+    return textos;
+}
+
+// A click on the language window's load button.
+void clicCargar()
+{
+    QTest::mouseClick(ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
+}
+
+} // namespace
+
+void TestCargaIdioma::vueltaAlEspanol_data()
+{
+    QTest::addColumn<QString>("archivo");
+    for (const QString &archivo : idiomasIncluidos())
+        if (archivo != QString::fromUtf8("ZXEspañol.lng"))
+            QTest::newRow(qPrintable(archivo)) << archivo;
+}
+
+// A file that ships, loaded from the language window, then Spanish again:
+// the Spanish file is picked and has gone by the time of the click, so the
+// built-in texts are loaded. Every window shows what it showed before the
+// file was loaded, nothing of the file's language.
+void TestCargaIdioma::vueltaAlEspanol()
+{
+    QFETCH(QString, archivo);
+    const QString espanol = QString::fromUtf8("ZXEspañol.lng");
+    copiarIncluido(archivo);
+    copiarIncluido(espanol);
+    prueba::iniciar<frmTabla>();
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    elegir(espanol);
+    const QStringList antes = textosDeVentanas();
+
+    elegir(archivo);
+    clicCargar();
+    QVERIFY(NombresElementos[1] != QString::fromUtf8("Hidrógeno"));
+    QCOMPARE(consejosDeCeldas().value(1), NombresElementos[1]);
+    QVERIFY(textosDeVentanas() != antes);
+
+    elegir(espanol);
+    QVERIFY(QFile::remove(QDir(carpetaIdiomas()).filePath(espanol)));
+    clicCargar();
+    const QStringList despues = textosDeVentanas();
+    QStringList quedan;
+    for (const QString &t : despues)
+        if (!antes.contains(t))
+            quedan << t;
+    QVERIFY2(quedan.isEmpty(), qPrintable(quedan.join(QLatin1Char('\n'))));
+    QCOMPARE(despues, antes);
 }
 
 QTEST_MAIN(TestCargaIdioma)

@@ -1,9 +1,10 @@
 // Captions as the user reads them on every loaded window: no text is cut by
-// the room it has or runs into another, in Spanish and in English, for every
-// element a card can show and every graph; frame lines keep off what the
+// the room it has or runs into another, in Spanish and in every language that
+// ships, for every element a card can show and every graph; frame lines keep off what the
 // frames hold; the small sans-serif texts are drawn crisp.
 
 #include "EntornoIdiomas.h"
+#include "IdiomasIncluidos.h"
 
 #include "catalogue/TarjetaElemento.h"
 #include "windows/frmTabla2.h"
@@ -14,6 +15,22 @@
 using namespace prueba;
 
 namespace {
+
+// The languages that ship: the built-in texts (no file) and every file but
+// the Spanish one, which holds the built-in texts.
+QStringList idiomas()
+{
+    QStringList archivos{QString()};
+    for (const QString &archivo : idiomasIncluidos())
+        if (archivo != QString::fromUtf8("ZXEspañol.lng"))
+            archivos << archivo;
+    return archivos;
+}
+
+QByteArray nombreDeIdioma(const QString &archivo)
+{
+    return archivo.isEmpty() ? QByteArrayLiteral("built-in Spanish") : archivo.toUtf8();
+}
 
 bool esRotulo(const QWidget *w)
 {
@@ -226,10 +243,9 @@ void TestRotulos::caben_data()
     QTest::addColumn<QString>("archivo"); // the language file loaded, none for the built-in texts
     QTest::addColumn<int>("propiedad");   // the graph shown
     const char *const propiedades[] = {"density", "atomic weight", "boiling point", "melting point"};
-    for (int p = 0; p < 4; ++p) {
-        QTest::addRow("built-in Spanish, %s", propiedades[p]) << QString() << p;
-        QTest::addRow("English file, %s", propiedades[p]) << QStringLiteral("ZXEnglish.lng") << p;
-    }
+    for (const QString &archivo : idiomas())
+        for (int p = 0; p < 4; ++p)
+            QTest::addRow("%s, %s", nombreDeIdioma(archivo).constData(), propiedades[p]) << archivo << p;
 }
 
 void TestRotulos::caben()
@@ -252,8 +268,8 @@ void TestRotulos::caben()
 void TestRotulos::marcosLibres_data()
 {
     QTest::addColumn<QString>("archivo");
-    QTest::newRow("built-in Spanish") << QString();
-    QTest::newRow("English file") << QStringLiteral("ZXEnglish.lng");
+    for (const QString &archivo : idiomas())
+        QTest::newRow(nombreDeIdioma(archivo).constData()) << archivo;
 }
 
 void TestRotulos::marcosLibres()
