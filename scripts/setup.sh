@@ -29,8 +29,9 @@ if [ "$uso" = pruebas ]; then
     xclip
     # the printing test's own print server with a PDF queue, and a PDF reader
     cups printer-driver-cups-pdf poppler-utils
-    # the sanitizer build's compiler and its sanitizer libraries, and the tool
-    # that names the frames of a sanitizer report (sanitizers.sh)
+    # clang with libFuzzer and the sanitizers' runtime, for the language
+    # reader's fuzzer and the sanitizer build (sanitizers.sh); llvm's symbolizer
+    # names the frames of a sanitizer report
     clang libclang-rt-14-dev llvm
   )
 fi

@@ -1,4 +1,5 @@
 #include "shell/Control.h"
+#include "shell/MedidaArranque.h"
 #include "shell/Ventana.h"
 #include "windows/Ventanas.h"
 #include "windows/frmTabla.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    EmpezarMedidaArranque();
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zendrix.Zendrix"));
     QIcon icono;
@@ -19,7 +21,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
     PonerFabricaDeVentanas(CrearVentana);
-    CargarVentana(QStringLiteral("frmTabla"));
+    Ventana *principal = CargarVentana(QStringLiteral("frmTabla"));
+    if (!ProgramaTerminado())
+        TerminarMedidaArranque(principal->windowHandle());
     const int resultado = ProgramaTerminado() ? 0 : QApplication::exec();
     DescargarVentanas();
     return resultado;

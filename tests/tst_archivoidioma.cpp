@@ -9,6 +9,7 @@
 #include "language/Perfil.h"
 #include "language/modIdiomaEspañol.h"
 
+#include "ArchivoDeSecciones.h"
 #include "Configuracion.h"
 #include "IdiomasIncluidos.h"
 
@@ -67,6 +68,8 @@ private slots:
     void desdeAnsiComoElSistema();
     void leerIdiomaAsignaTodo();
     void todoAntesDeLaPrimeraSeccion();
+    void seccionesGuardadas_data();
+    void seccionesGuardadas();
     void archivosDefectuosos_data();
     void archivosDefectuosos();
     void archivoIlegible();
@@ -129,46 +132,103 @@ void TestArchivoIdioma::leerClave_data()
     const QString x254(254, u'x');
     const QString x999(999, u'x');
 
-    QTest::newRow("double quotes") << QByteArray("[S]\r\nk=\"  hola  \"\r\n") << "S" << "k" << "  hola  ";
-    QTest::newRow("single quotes") << QByteArray("[S]\nk='hola'\n") << "S" << "k" << "hola";
-    QTest::newRow("quotes inside only") << QByteArray("[S]\nk=Punto\"0\"\n") << "S" << "k" << "Punto\"0\"";
-    QTest::newRow("unmatched quotes") << QByteArray("[S]\nk=\"hola'\n") << "S" << "k" << "\"hola'";
-    QTest::newRow("one quote alone") << QByteArray("[S]\nk=\"\n") << "S" << "k" << "\"";
-    QTest::newRow("one pair removed") << QByteArray("[S]\nk=\"\"x\"\"\n") << "S" << "k" << "\"x\"";
-    QTest::newRow("empty quotes") << QByteArray("[S]\nk=\"\"\n") << "S" << "k" << "pd";
-    QTest::newRow("blanks around") << QByteArray("[S]\nk = \t hola mundo \t \n") << "S" << "k" << "hola mundo";
-    QTest::newRow("blanks in names") << QByteArray("  [ S ]  \n   k   =v\n") << "S" << "k" << "v";
-    QTest::newRow("section in small letters") << QByteArray("[strings]\n1=a\n") << "STRINGS" << "1" << "a";
+    QTest::newRow("double quotes") << QByteArray("[S]\r\nk=\"  hola  \"\r\n") << "S"
+                                   << "k"
+                                   << "  hola  ";
+    QTest::newRow("single quotes") << QByteArray("[S]\nk='hola'\n") << "S"
+                                   << "k"
+                                   << "hola";
+    QTest::newRow("quotes inside only") << QByteArray("[S]\nk=Punto\"0\"\n") << "S"
+                                        << "k"
+                                        << "Punto\"0\"";
+    QTest::newRow("unmatched quotes") << QByteArray("[S]\nk=\"hola'\n") << "S"
+                                      << "k"
+                                      << "\"hola'";
+    QTest::newRow("one quote alone") << QByteArray("[S]\nk=\"\n") << "S"
+                                     << "k"
+                                     << "\"";
+    QTest::newRow("one pair removed") << QByteArray("[S]\nk=\"\"x\"\"\n") << "S"
+                                      << "k"
+                                      << "\"x\"";
+    QTest::newRow("empty quotes") << QByteArray("[S]\nk=\"\"\n") << "S"
+                                  << "k"
+                                  << "pd";
+    QTest::newRow("blanks around") << QByteArray("[S]\nk = \t hola mundo \t \n") << "S"
+                                   << "k"
+                                   << "hola mundo";
+    QTest::newRow("blanks in names") << QByteArray("  [ S ]  \n   k   =v\n") << "S"
+                                     << "k"
+                                     << "v";
+    QTest::newRow("section in small letters") << QByteArray("[strings]\n1=a\n") << "STRINGS"
+                                              << "1"
+                                              << "a";
     QTest::newRow("key in capitals") << QByteArray("[LANGUAGE]\nLANGUAGENAME=x\n") << "LANGUAGE"
-                                     << "LanguageName" << "x";
-    QTest::newRow("01 is not 1") << QByteArray("[STRINGS]\n01=a\n") << "STRINGS" << "1" << "pd";
-    QTest::newRow("before the first section") << QByteArray("1=fuera\n[STRINGS]\n2=b\n") << "STRINGS" << "1"
+                                     << "LanguageName"
+                                     << "x";
+    QTest::newRow("01 is not 1") << QByteArray("[STRINGS]\n01=a\n") << "STRINGS"
+                                 << "1"
+                                 << "pd";
+    QTest::newRow("before the first section") << QByteArray("1=fuera\n[STRINGS]\n2=b\n") << "STRINGS"
+                                              << "1"
                                               << "pd";
-    QTest::newRow("key of another section") << QByteArray("[A]\n1=a\n[B]\n2=b\n") << "B" << "1" << "pd";
-    QTest::newRow("no such section") << QByteArray("[A]\n1=a\n") << "B" << "1" << "pd";
-    QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << "S" << "k" << "pd";
-    QTest::newRow("blank value") << QByteArray("[S]\nk=   \n") << "S" << "k" << "pd";
-    QTest::newRow("CRLF") << QByteArray("[S]\r\nk=v\r\nj=w\r\n") << "S" << "j" << "w";
-    QTest::newRow("LF") << QByteArray("[S]\nk=v\nj=w\n") << "S" << "j" << "w";
-    QTest::newRow("CR alone") << QByteArray("[S]\rk=v\rj=w") << "S" << "j" << "w";
-    QTest::newRow("last line without an end") << QByteArray("[S]\nk=v") << "S" << "k" << "v";
-    QTest::newRow("equals sign in the value") << QByteArray("[S]\nk=a=b\n") << "S" << "k" << "a=b";
-    QTest::newRow("repeated key keeps the first") << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "1";
-    QTest::newRow("0x80 to 0x9F") << QByteArray("[S]\nk=\x80\x8A\x9F\x81\n") << "S" << "k"
-                                  << QStringLiteral("\u20AC\u0160\u0178\u0081");
-    QTest::newRow("accented letters") << QByteArray("[S]\nk=Espa\xF1ol \xBA\n") << "S" << "k"
-                                      << QStringLiteral("Español º");
-    QTest::newRow("NUL ends the line") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S" << "k" << "ab";
-    QTest::newRow("line after a NUL") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S" << "j" << "w";
-    QTest::newRow("300 cut to 254") << "[STRINGS]\n5=" + x300 + "\n" << "STRINGS" << "5" << x254;
-    QTest::newRow("254 kept") << "[STRINGS]\n5=" + x300.left(254) + "\n" << "STRINGS" << "5" << x254;
-    QTest::newRow("quotes go before the cut") << "[S]\nk=\"" + x300 + "\"\n" << "S" << "k" << x254;
-    QTest::newRow("Collaborate 1200 cut to 999") << "[LANGUAGE]\nCollaborate=" + x1200 + "\n" << "LANGUAGE"
+    QTest::newRow("key of another section") << QByteArray("[A]\n1=a\n[B]\n2=b\n") << "B"
+                                            << "1"
+                                            << "pd";
+    QTest::newRow("no such section") << QByteArray("[A]\n1=a\n") << "B"
+                                     << "1"
+                                     << "pd";
+    QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << "S"
+                                 << "k"
+                                 << "pd";
+    QTest::newRow("blank value") << QByteArray("[S]\nk=   \n") << "S"
+                                 << "k"
+                                 << "pd";
+    QTest::newRow("CRLF") << QByteArray("[S]\r\nk=v\r\nj=w\r\n") << "S"
+                          << "j"
+                          << "w";
+    QTest::newRow("LF") << QByteArray("[S]\nk=v\nj=w\n") << "S"
+                        << "j"
+                        << "w";
+    QTest::newRow("CR alone") << QByteArray("[S]\rk=v\rj=w") << "S"
+                              << "j"
+                              << "w";
+    QTest::newRow("last line without an end") << QByteArray("[S]\nk=v") << "S"
+                                              << "k"
+                                              << "v";
+    QTest::newRow("equals sign in the value") << QByteArray("[S]\nk=a=b\n") << "S"
+                                              << "k"
+                                              << "a=b";
+    QTest::newRow("repeated key keeps the first") << QByteArray("[S]\nk=1\nk=2\n") << "S"
+                                                  << "k"
+                                                  << "1";
+    QTest::newRow("0x80 to 0x9F") << QByteArray("[S]\nk=\x80\x8A\x9F\x81\n") << "S"
+                                  << "k" << QStringLiteral("\u20AC\u0160\u0178\u0081");
+    QTest::newRow("accented letters") << QByteArray("[S]\nk=Espa\xF1ol \xBA\n") << "S"
+                                      << "k" << QStringLiteral("Español º");
+    QTest::newRow("NUL ends the line") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S"
+                                       << "k"
+                                       << "ab";
+    QTest::newRow("line after a NUL") << QByteArrayLiteral("[S]\nk=ab\0cd\nj=w\n") << "S"
+                                      << "j"
+                                      << "w";
+    QTest::newRow("300 cut to 254") << "[STRINGS]\n5=" + x300 + "\n"
+                                    << "STRINGS"
+                                    << "5" << x254;
+    QTest::newRow("254 kept") << "[STRINGS]\n5=" + x300.left(254) + "\n"
+                              << "STRINGS"
+                              << "5" << x254;
+    QTest::newRow("quotes go before the cut") << "[S]\nk=\"" + x300 + "\"\n"
+                                              << "S"
+                                              << "k" << x254;
+    QTest::newRow("Collaborate 1200 cut to 999") << "[LANGUAGE]\nCollaborate=" + x1200 + "\n"
+                                                 << "LANGUAGE"
                                                  << "Collaborate" << x999;
     QTest::newRow("Collaborate in capitals in the file") << "[LANGUAGE]\nCOLLABORATE=" + x1200 + "\n"
-                                                         << "LANGUAGE" << "Collaborate" << x999;
+                                                         << "LANGUAGE"
+                                                         << "Collaborate" << x999;
     QTest::newRow("collaborate asked in small letters") << "[LANGUAGE]\nCollaborate=" + x1200 + "\n"
-                                                        << "LANGUAGE" << "collaborate" << x254;
+                                                        << "LANGUAGE"
+                                                        << "collaborate" << x254;
 }
 
 void TestArchivoIdioma::leerClave()
@@ -246,9 +306,51 @@ void TestArchivoIdioma::todoAntesDeLaPrimeraSeccion()
     compararCatalogoVacio();
 }
 
+void TestArchivoIdioma::seccionesGuardadas_data()
+{
+    QTest::addColumn<int>("ajenas"); // sections nobody reads, before the texts
+    QTest::addColumn<QByteArray>("textos");
+    QTest::addColumn<QStringList>("guardadas");
+    const QStringList cuatro{"elements", "language", "messages", "strings"};
+    const QByteArray todas("[language]\nCollaborate=c\nLanguageName=x\n[Elements]\n1=H\n[STRINGS]\n22=P\n"
+                           "[MESSAGES]\n1=m\n[OTRA]\n1=o\n");
+    QTest::newRow("the four") << 0 << todas << cuatro;
+    QTest::newRow("100,000 sections before the four") << 100000 << todas << cuatro;
+    QTest::newRow("100,000 sections alone") << 100000 << QByteArray() << QStringList();
+    QTest::newRow("the header alone") << 0 << QByteArray("[LANGUAGE]\nLanguageName=x\nDate=y\n") << QStringList();
+    QTest::newRow("keys nobody reads") << 0 << QByteArray("[STRINGS]\n0=a\n179=b\n01=c\n[ELEMENTS]\n115=d\n")
+                                       << QStringList();
+}
+
+// Reading a language file keeps the four sections the catalogue is filled
+// from, and in them only the keys it reads, whatever else the file holds;
+// reading it from a file and from its bytes agree.
+void TestArchivoIdioma::seccionesGuardadas()
+{
+    QFETCH(int, ajenas);
+    QFETCH(QByteArray, textos);
+    QFETCH(QStringList, guardadas);
+    const QString ruta = enCarpeta(QStringLiteral("ZXSecciones.lng"));
+    QVERIFY(EscribirArchivoDeSecciones(ruta, ajenas, textos));
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+
+    const Perfil perfil = Perfil::Leer(ruta, PedidoIdioma());
+    QCOMPARE(perfil.Secciones(), guardadas);
+    QCOMPARE(Perfil::DesdeBytes(bytes, PedidoIdioma()).Secciones(), guardadas);
+    QCOMPARE(perfil.Clave(QStringLiteral("STRINGS"), QStringLiteral("22")),
+             guardadas.isEmpty() ? QString() : QStringLiteral("P"));
+    QCOMPARE(perfil.Clave(QStringLiteral("OTRA"), QStringLiteral("1")), QString());
+    QCOMPARE(perfil.Clave(QStringLiteral("LANGUAGE"), QStringLiteral("LanguageName")), QString());
+    QCOMPARE(CargarArchivoIdioma(QStringLiteral("ZXSecciones.lng")), !guardadas.isEmpty());
+}
+
 void TestArchivoIdioma::archivosDefectuosos_data()
 {
     QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<bool>("listado");
+    QTest::addColumn<bool>("cargado"); // false: it counts as missing, the catalogue keeps what it held
     QTest::addColumn<QString>("texto1");
     QTest::addColumn<QString>("texto2");
 
@@ -257,28 +359,48 @@ void TestArchivoIdioma::archivosDefectuosos_data()
         for (int b = 0; b < 256; ++b)
             binario.append(static_cast<char>(b));
     const QByteArray diezMegas(10 * 1024 * 1024, 'x');
+    const QByteArray tresMegas(3 * 1024 * 1024, 'x');
+    const QByteArray texto("[STRINGS]\n1=a\n;");
+    const QByteArray alLimite = texto + QByteArray(Perfil::TamanoMaximo - texto.size(), 'x');
 
-    QTest::newRow("empty") << QByteArray() << QString() << QString();
-    QTest::newRow("binary") << binario << QString() << QString();
-    QTest::newRow("one 10 MB line") << "[STRINGS]\r\n1=" + diezMegas << QString(254, u'x') << QString();
-    QTest::newRow("one 10 MB line, no section") << diezMegas << QString() << QString();
-    QTest::newRow("NUL bytes") << QByteArrayLiteral("[STRINGS]\n\0\0\0\n1=a\0b\n\0\n2=c\n") << "a" << "c";
+    QTest::newRow("empty") << QByteArray() << true << false << QString() << QString();
+    QTest::newRow("binary") << binario << true << false << QString() << QString();
+    QTest::newRow("only a header") << QByteArray("[LANGUAGE]\nLanguageName=x\nTranslatedby=y\n") << true << false
+                                   << QString() << QString();
+    QTest::newRow("only empty texts") << QByteArray("[STRINGS]\n1=\n2=\"\"\n[ELEMENTS]\n1=  \n") << true << false
+                                      << QString() << QString();
+    QTest::newRow("one 3 MB line") << "[STRINGS]\r\n1=" + tresMegas << true << true << QString(254, u'x') << QString();
+    QTest::newRow("4 MB") << alLimite << true << true << "a" << QString();
+    QTest::newRow("4 MB and one byte") << alLimite + "x" << false << false << QString() << QString();
+    QTest::newRow("one 10 MB line") << "[STRINGS]\r\n1=" + diezMegas << false << false << QString() << QString();
+    QTest::newRow("one 10 MB line, no section") << diezMegas << false << false << QString() << QString();
+    QTest::newRow("NUL bytes") << QByteArrayLiteral("[STRINGS]\n\0\0\0\n1=a\0b\n\0\n2=c\n") << true << true << "a"
+                               << "c";
 }
 
-// A file that exists loads whatever it holds: what it cannot provide is empty.
+// A file that holds some text loads whatever it holds: what it cannot provide
+// is empty. One that holds none, or is larger than any translation, counts as
+// missing. The stored choice stays as it was.
 void TestArchivoIdioma::archivosDefectuosos()
 {
     QFETCH(QByteArray, contenido);
+    QFETCH(bool, listado);
+    QFETCH(bool, cargado);
     QFETCH(QString, texto1);
     QFETCH(QString, texto2);
     GuardarIdioma(QStringLiteral("ZXMalo.lng"));
     escribir(enCarpeta(QStringLiteral("ZXMalo.lng")), contenido);
 
-    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXMalo.lng")));
-    compararCatalogoVacio({{1, texto1}, {2, texto2}});
+    QCOMPARE(ArchivosIdioma(), listado ? QStringList{QStringLiteral("ZXMalo.lng")} : QStringList());
+    QCOMPARE(CargarArchivoIdioma(QStringLiteral("ZXMalo.lng")), cargado);
+    if (cargado)
+        compararCatalogoVacio({{1, texto1}, {2, texto2}});
+    else
+        QCOMPARE(Textos[1], QStringLiteral("viejo"));
     QCOMPARE(LeerIdiomaGuardado(), QStringLiteral("ZXMalo.lng"));
 }
 
+// A file that cannot be opened counts as missing.
 void TestArchivoIdioma::archivoIlegible()
 {
     const QString ruta = enCarpeta(QStringLiteral("ZXIlegible.lng"));
@@ -286,8 +408,8 @@ void TestArchivoIdioma::archivoIlegible()
     QVERIFY(QFile::setPermissions(ruta, QFileDevice::Permissions()));
     if (QFile f(ruta); f.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
-    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXIlegible.lng")));
-    compararCatalogoVacio();
+    QVERIFY(!CargarArchivoIdioma(QStringLiteral("ZXIlegible.lng")));
+    QCOMPARE(Textos[1], QStringLiteral("viejo"));
     QCOMPARE(LeerCabecera(QStringLiteral("ZXIlegible.lng")).idioma, QString());
 }
 
@@ -321,6 +443,9 @@ void TestArchivoIdioma::soloNombresDeLaCarpeta_data()
         fila("empty", QString());
         fila("a folder named like a file", QStringLiteral("ZXCarpeta.lng"));
         fila("a pipe", QStringLiteral("ZXTuberia.lng"));
+        fila("a link out of the folder", QStringLiteral("ZXEnlace.lng"));
+        fila("a link to the other folder", QStringLiteral("ZXVecino.lng"));
+        fila("a link to a pipe", QStringLiteral("ZXATuberia.lng"));
     }
 }
 
@@ -338,6 +463,14 @@ void TestArchivoIdioma::soloNombresDeLaCarpeta()
     escribir(dir.filePath(QStringLiteral("sub\\ZXDentro.lng")), contenido);
     // A pipe would block the first read for ever.
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("ZXTuberia.lng"))).constData(), 0644), 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("ZXTuberia.lng")), dir.filePath(QStringLiteral("ZXATuberia.lng"))));
+    QVERIFY(QFile::link(QDir::cleanPath(donde + QStringLiteral("/../ZXFuera.lng")),
+                        dir.filePath(QStringLiteral("ZXEnlace.lng"))));
+    const QString vecina = donde == carpeta() ? usuario() : carpeta();
+    QVERIFY(QDir().mkpath(vecina));
+    escribir(QDir(vecina).filePath(QStringLiteral("vecino.txt")), contenido);
+    QVERIFY(
+        QFile::link(QDir(vecina).filePath(QStringLiteral("vecino.txt")), dir.filePath(QStringLiteral("ZXVecino.lng"))));
 
     QVERIFY(!ExisteArchivoIdioma(nombre));
     QVERIFY(!CargarArchivoIdioma(nombre));
@@ -370,8 +503,8 @@ void TestArchivoIdioma::rutaArchivo_data()
     QTest::addColumn<QString>("carpeta");
     QTest::addColumn<QString>("ruta");
     QTest::newRow("folder") << QStringLiteral("/opt/zendrix") << QStringLiteral("/opt/zendrix/ZXa.lng");
-    QTest::newRow("folder ending in a separator") << QStringLiteral("/opt/zendrix/")
-                                                  << QStringLiteral("/opt/zendrix/ZXa.lng");
+    QTest::newRow("folder ending in a separator")
+        << QStringLiteral("/opt/zendrix/") << QStringLiteral("/opt/zendrix/ZXa.lng");
     QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/ZXa.lng");
 }
 
@@ -394,7 +527,8 @@ void TestArchivoIdioma::listaDeArchivos()
 
 void TestArchivoIdioma::carpetaDelUsuario_data()
 {
-    // Names with a "/" behind them are folders; every file says where it lies.
+    // Names with a "/" behind them are folders, "name>target" a link to a
+    // path from that folder; every file says where it lies.
     QTest::addColumn<QStringList>("programa");
     QTest::addColumn<QStringList>("enUsuario");
     QTest::addColumn<QStringList>("lista");
@@ -418,6 +552,12 @@ void TestArchivoIdioma::carpetaDelUsuario_data()
         << L{"ZXa.lng/"} << L{"ZXa.lng"} << L{"ZXa.lng"} << "ZXa.lng" << u;
     QTest::newRow("the user's own parent folder")
         << L{} << L{"ZXa.lng"} << L{"ZXa.lng"} << "../Zendrix/ZXa.lng" << nada;
+    QTest::newRow("a link to a file of its own folder")
+        << L{"ZXa.lng", "ZXb.lng>ZXa.lng"} << L{} << L{"ZXa.lng", "ZXb.lng"} << "ZXb.lng" << p;
+    QTest::newRow("a link out of the program's folder does not hide the user's file")
+        << L{"ZXa.lng>../datos/Zendrix/ZXa.lng"} << L{"ZXa.lng"} << L{"ZXa.lng"} << "ZXa.lng" << u;
+    QTest::newRow("a link out of the user's folder")
+        << L{"ZXa.lng"} << L{"ZXb.lng>../../programa/ZXa.lng"} << L{"ZXa.lng"} << "ZXb.lng" << nada;
 }
 
 // The user's folder adds files to the list and is read when the program's
@@ -434,6 +574,9 @@ void TestArchivoIdioma::carpetaDelUsuario()
         for (const QString &n : nombres)
             if (n.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir(donde).mkpath(n));
+            else if (n.contains(QLatin1Char('>')))
+                QVERIFY(QFile::link(QDir(donde).filePath(n.section(QLatin1Char('>'), 1)),
+                                    QDir(donde).filePath(n.section(QLatin1Char('>'), 0, 0))));
             else
                 escribir(QDir(donde).filePath(n),
                          "[LANGUAGE]\nLanguageName=" + quien.toLatin1() + "\n[STRINGS]\n1=" + quien.toLatin1() + "\n");
@@ -567,8 +710,11 @@ void TestArchivoIdioma::incluidoEnRegla()
         sobran.removeOne(c);
     QVERIFY2(sobran.isEmpty(), qPrintable(QStringLiteral("extra or repeated: ") + sobran.join(QLatin1Char(' '))));
 
-    const Perfil espanol = Perfil::DesdeBytes(leerFuente(QString::fromUtf8("ZXEspañol.lng")));
-    const Perfil archivo = Perfil::DesdeBytes(bytes);
+    Perfil::Pedido todas;
+    for (const QString &c : base.claves)
+        todas[c.section(QLatin1Char('/'), 0, 0).toCaseFolded()].insert(c.section(QLatin1Char('/'), 1).toCaseFolded());
+    const Perfil espanol = Perfil::DesdeBytes(leerFuente(QString::fromUtf8("ZXEspañol.lng")), todas);
+    const Perfil archivo = Perfil::DesdeBytes(bytes, todas);
     for (const QString &c : base.claves) {
         const QString seccion = c.section(QLatin1Char('/'), 0, 0);
         const QString clave = c.section(QLatin1Char('/'), 1);

@@ -3,13 +3,18 @@
 // the program, element names as tooltips, and the way back to Spanish from
 // every file that ships.
 
+#include "ArchivoDeSecciones.h"
 #include "EntornoIdiomas.h"
 #include "IdiomasIncluidos.h"
+
+#include "language/Perfil.h"
 
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 using namespace prueba;
 
@@ -73,22 +78,36 @@ void TestCargaIdioma::idiomaAlInicio_data()
     QTest::addColumn<QString>("elegido");
     QTest::addColumn<QString>("boton"); // text 24 on the language window's load button
     const QString espanol = QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE");
-    QTest::newRow("the file") << "ZXPrueba.lng" << "PRUEBA";
+    QTest::newRow("the file") << "ZXPrueba.lng"
+                              << "PRUEBA";
     QTest::newRow("built-in, though a file is named so") << "Interna" << espanol;
     QTest::newRow("case differs on disk") << "zxprueba.lng" << espanol;
     QTest::newRow("deleted since") << "ZXBorrado.lng" << espanol;
     QTest::newRow("parent folder") << "../ZXFuera.lng" << espanol;
     QTest::newRow("subfolder") << "sub/ZXPrueba.lng" << espanol;
-    QTest::newRow("binary file") << "ZXBinario.lng" << "";
-    QTest::newRow("empty file") << "ZXVacio.lng" << "";
-    QTest::newRow("the user's file") << "ZXUsuario.lng" << "USUARIO";
-    QTest::newRow("in both folders: the program's") << "ZXAmbas.lng" << "PROGRAMA";
+    QTest::newRow("binary file") << "ZXBinario.lng" << espanol;
+    QTest::newRow("empty file") << "ZXVacio.lng" << espanol;
+    QTest::newRow("a header and no text") << "ZXCabecera.lng" << espanol;
+    QTest::newRow("unreadable file") << "ZXIlegible.lng" << espanol;
+    QTest::newRow("a folder") << "ZXCarpeta.lng" << espanol;
+    QTest::newRow("a pipe") << "ZXTuberia.lng" << espanol;
+    QTest::newRow("a link out of the folder") << "ZXEnlace.lng" << espanol;
+    QTest::newRow("larger than any translation") << "ZXGrande.lng" << espanol;
+    QTest::newRow("100,000 sections") << "ZXAEnorme.lng"
+                                      << "ENORME";
+    QTest::newRow("the user's file") << "ZXUsuario.lng"
+                                     << "USUARIO";
+    QTest::newRow("in both folders: the program's") << "ZXAmbas.lng"
+                                                    << "PROGRAMA";
     QTest::newRow("the user's, through its parent") << "../Zendrix/ZXUsuario.lng" << espanol;
     QTest::newRow("the user's, full path")
         << QDir(carpetaUsuario()).filePath(QStringLiteral("ZXUsuario.lng")) << espanol;
 }
 
-// The stored choice decides the start's language; the start never changes it.
+// The stored choice decides the start's language; the start never changes
+// it. A choice from which no text can be read starts in Spanish, as a missing
+// one does. A file of 100,000 sections lies in the folder at every start and
+// is the first listed, so the language window reads its header each time.
 void TestCargaIdioma::idiomaAlInicio()
 {
     QFETCH(QString, elegido);
@@ -104,16 +123,40 @@ void TestCargaIdioma::idiomaAlInicio()
         binario.append(static_cast<char>(b));
     escribir(QStringLiteral("ZXBinario.lng"), binario.repeated(64));
     escribir(QStringLiteral("ZXVacio.lng"), QByteArray());
+    escribir(QStringLiteral("ZXCabecera.lng"), cabecera("Cabecera"));
     escribir(QStringLiteral("ZXUsuario.lng"), "[STRINGS]\r\n24=USUARIO\r\n", carpetaUsuario());
     escribir(QStringLiteral("ZXAmbas.lng"), "[STRINGS]\r\n24=PROGRAMA\r\n");
     escribir(QStringLiteral("ZXAmbas.lng"), "[STRINGS]\r\n24=MAL\r\n", carpetaUsuario());
+    const QDir dir(prueba::carpetaIdiomas());
+    QVERIFY(dir.mkpath(QStringLiteral("ZXCarpeta.lng")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("ZXTuberia.lng"))).constData(), 0644), 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("../ZXFuera.lng")), dir.filePath(QStringLiteral("ZXEnlace.lng"))));
+    QVERIFY(EscribirArchivoDeSecciones(dir.filePath(QStringLiteral("ZXAEnorme.lng")), 100000,
+                                       cabecera("Enorme", "[STRINGS]\r\n24=ENORME\r\n")));
+    if (elegido == QLatin1String("ZXGrande.lng"))
+        escribir(elegido, "[STRINGS]\r\n24=MAL\r\n" + QByteArray(Perfil::TamanoMaximo, ';'));
+    if (elegido == QLatin1String("ZXIlegible.lng")) {
+        escribir(elegido, "[STRINGS]\r\n24=MAL\r\n");
+        QVERIFY(QFile::setPermissions(dir.filePath(elegido), QFileDevice::Permissions()));
+        if (QFile f(dir.filePath(elegido)); f.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files whatever their permissions");
+    }
     GuardarIdioma(elegido);
+    QFile ajustes(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).fileName());
+    QVERIFY(ajustes.open(QIODevice::ReadOnly));
+    const QByteArray guardados = ajustes.readAll();
+    ajustes.close();
 
     prueba::iniciar<frmTabla>();
     QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
     const bool espanol = boton == QLatin1String("CARGAR IDIOMA / LOAD LANGUAGE");
     QCOMPARE(caption("frmTabla", "lblNAt"), espanol ? QString::fromUtf8("Nº Atómico") : QString());
-    QCOMPARE(guardado(), elegido);
+    QVERIFY(ajustes.open(QIODevice::ReadOnly));
+    QCOMPARE(ajustes.readAll(), guardados);
+    QCOMPARE(lista()->item(0)->text(), QStringLiteral("ZXAEnorme.lng"));
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblQueIdioma"), QStringLiteral("Enorme"));
+    for (const char *fuera : {"ZXCarpeta.lng", "ZXTuberia.lng", "ZXEnlace.lng", "ZXGrande.lng"})
+        QVERIFY2(lista()->findItems(QLatin1String(fuera), Qt::MatchExactly).isEmpty(), fuera);
 }
 
 void TestCargaIdioma::cargaCompleta_data()
@@ -121,8 +164,16 @@ void TestCargaIdioma::cargaCompleta_data()
     QTest::addColumn<QString>("donde");        // the folder the English file lies in
     QTest::addColumn<QStringList>("archivos"); // loaded in turn from the language window
     QTest::addColumn<QStringList>("textos");   // as textosVisibles() gives them
-    const QStringList ingles{"LOAD LANGUAGE / CARGAR IDIOMA", "Load at start-up", "Atomic No.", "Sort by...",
-                             "Name (1)", "Atomic Mass (2)", "Density (3)", "Sulfur", "Actinium", "Sulfur"};
+    const QStringList ingles{"LOAD LANGUAGE / CARGAR IDIOMA",
+                             "Load at start-up",
+                             "Atomic No.",
+                             "Sort by...",
+                             "Name (1)",
+                             "Atomic Mass (2)",
+                             "Density (3)",
+                             "Sulfur",
+                             "Actinium",
+                             "Sulfur"};
     QTest::newRow("English") << carpetaIdiomas() << QStringList{"ZXEnglish.lng"} << ingles;
     QTest::newRow("English from the user's folder") << carpetaUsuario() << QStringList{"ZXEnglish.lng"} << ingles;
     QTest::newRow("English, then Spanish")

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,8 @@ private slots:
     void informacionDeLaGraficaNueva();
     void pedidoDuranteUnRedibujo_data();
     void pedidoDuranteUnRedibujo();
+    void repintaLoQueCambia_data();
+    void repintaLoQueCambia();
 
 private:
     QString caption(const char *nombre) const { return Caption(g->findChild<QWidget *>(QLatin1String(nombre))); }
@@ -397,6 +400,66 @@ void TestFrmGraficas::pedidoDuranteUnRedibujo()
     QCOMPARE(caption("lblValorMax"), maximo);
     QCOMPARE(numerosDeLaLista().mid(0, 3), primeros);
     QCOMPARE(!etiqueta("lblPuntoCero")->isHidden(), pedido != 2);
+}
+
+namespace {
+
+// Checks, at each repaint of a picture box, that every pixel its kept image
+// changed since the repaint before lies in the part repainted.
+class Repintados : public QObject
+{
+public:
+    explicit Repintados(CajaImagen *caja)
+        : m_caja(caja)
+        , vista(caja->Superficie().Imagen().copy())
+    {
+        caja->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        if (objeto != m_caja || e->type() != QEvent::Paint)
+            return false;
+        const QRegion repintada = static_cast<QPaintEvent *>(e)->region();
+        const QImage &ahora = m_caja->Superficie().Imagen();
+        for (int y = 0; y < ahora.height(); ++y)
+            for (int x = 0; x < ahora.width(); ++x)
+                if (ahora.pixel(x, y) != vista.pixel(x, y) && !repintada.contains(QPoint(x, y)))
+                    ++perdidos;
+        vista = ahora.copy();
+        ++repintados;
+        return false;
+    }
+
+    CajaImagen *m_caja;
+    QImage vista; // the image as last repainted
+    int repintados = 0;
+    int perdidos = 0;
+};
+
+} // namespace
+
+void TestFrmGraficas::repintaLoQueCambia_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::newRow("weight") << 1;
+    QTest::newRow("boiling, lifted") << 2;
+}
+
+// Every pixel a redraw changes reaches the screen with the repaint that
+// follows, and the screen ends as the image.
+void TestFrmGraficas::repintaLoQueCambia()
+{
+    QFETCH(int, indice);
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    QCoreApplication::processEvents();
+    Repintados grafica(caja("picGrafica"));
+    prueba::elegirFila(lista("cboLista"), indice);
+    QTRY_VERIFY(!g->Redibujando());
+    QTRY_COMPARE(grafica.vista, caja("picGrafica")->Superficie().Imagen());
+    QVERIFY(grafica.repintados > 0);
+    QCOMPARE(grafica.perdidos, 0);
 }
 
 QTEST_MAIN(TestFrmGraficas)

@@ -41,7 +41,7 @@ struct Pictures
     bool dibujar(int propiedad, const Pausa &pausa = sinPausa)
     {
         const auto en = [](QImage &imagen) {
-            return [&imagen](const std::function<void(QPainter &)> &dibujo) {
+            return [&imagen](const std::function<void(QPainter &)> &dibujo, const QRect &) {
                 QPainter p(&imagen);
                 dibujo(p);
             };

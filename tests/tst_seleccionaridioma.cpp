@@ -4,6 +4,8 @@
 
 #include "EntornoIdiomas.h"
 
+#include "language/Perfil.h"
+
 #include "shell/CajaImagen.h"
 
 #include <QMessageBox>
@@ -30,7 +32,8 @@ private slots:
     void cargarGuardaOBorra_data();
     void cargarGuardaOBorra();
     void desmarcarBorraEnseguida();
-    void archivoDesaparecido();
+    void archivoSinTextos_data();
+    void archivoSinTextos();
     void colaborar();
     void cerrarSoloOculta();
     void arrastrarPorElFondo();
@@ -48,23 +51,53 @@ void TestSeleccionarIdioma::controles_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("check box") << "chkCargar" << "158" << "Cargar al inicio";
+    QTest::newRow("check box") << "chkCargar"
+                               << "158"
+                               << "Cargar al inicio";
     QTest::newRow("frame") << QString::fromUtf8("fraInformacionTraducción") << ""
                            << QString::fromUtf8("Información sobre la traducción");
-    QTest::newRow("language") << "lblInfoQueIdioma" << "150" << "Idioma:";
-    QTest::newRow("translator") << "lblInfoQuien" << "151" << "Autor:";
-    QTest::newRow("date") << "lblInfoCuando" << "152" << "Fecha:";
-    QTest::newRow("comments") << "lblInfoComentarios" << "153" << "Comentarios:";
-    QTest::newRow("comments value") << "lblComentarios" << "Waiting" << "";
-    QTest::newRow("note") << "lblEsperando" << "Waiting" << "";
-    QTest::newRow("load button") << "lblCargarIdioma" << "24" << "CARGAR IDIOMA / LOAD LANGUAGE";
-    QTest::newRow("load frame") << "shpCargarIdioma" << "H" << "";
-    QTest::newRow("load frame 2") << "shpCargarIdioma2" << "H" << "";
-    QTest::newRow("collaborate button") << "lblColaborar" << "155" << "COLABORAR";
-    QTest::newRow("collaborate frame") << "shpColaborar" << "H" << "";
-    QTest::newRow("collaborate frame 2") << "shpColaborar2" << "H" << "";
-    QTest::newRow("close") << "picCerrar" << "" << "";
-    QTest::newRow("file list") << "fleArchivosLNG" << "" << "";
+    QTest::newRow("language") << "lblInfoQueIdioma"
+                              << "150"
+                              << "Idioma:";
+    QTest::newRow("translator") << "lblInfoQuien"
+                                << "151"
+                                << "Autor:";
+    QTest::newRow("date") << "lblInfoCuando"
+                          << "152"
+                          << "Fecha:";
+    QTest::newRow("comments") << "lblInfoComentarios"
+                              << "153"
+                              << "Comentarios:";
+    QTest::newRow("comments value") << "lblComentarios"
+                                    << "Waiting"
+                                    << "";
+    QTest::newRow("note") << "lblEsperando"
+                          << "Waiting"
+                          << "";
+    QTest::newRow("load button") << "lblCargarIdioma"
+                                 << "24"
+                                 << "CARGAR IDIOMA / LOAD LANGUAGE";
+    QTest::newRow("load frame") << "shpCargarIdioma"
+                                << "H"
+                                << "";
+    QTest::newRow("load frame 2") << "shpCargarIdioma2"
+                                  << "H"
+                                  << "";
+    QTest::newRow("collaborate button") << "lblColaborar"
+                                        << "155"
+                                        << "COLABORAR";
+    QTest::newRow("collaborate frame") << "shpColaborar"
+                                       << "H"
+                                       << "";
+    QTest::newRow("collaborate frame 2") << "shpColaborar2"
+                                         << "H"
+                                         << "";
+    QTest::newRow("close") << "picCerrar"
+                           << ""
+                           << "";
+    QTest::newRow("file list") << "fleArchivosLNG"
+                               << ""
+                               << "";
 }
 
 // Every control is there with its Tag, translated before it is first seen.
@@ -103,12 +136,17 @@ void TestSeleccionarIdioma::sinArchivos()
 }
 
 // Files matching "ZX*.lng" in any case, sorted, the first selected with its
-// header shown.
+// header shown; not a link that leads out of the folder, nor a file larger
+// than any translation.
 void TestSeleccionarIdioma::listaYCabecera()
 {
     escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo"));
     escribir(QStringLiteral("ZXa.LNG"), cabecera("Alfa"));
     escribir(QStringLiteral("ZXc.lng.txt"), cabecera("Charlie"));
+    escribir(QStringLiteral("ZX0.lng"), cabecera("Cero", QByteArray(Perfil::TamanoMaximo, ';')));
+    escribir(QStringLiteral("../ZXFuera.lng"), cabecera("Fuera"));
+    const QDir dir(prueba::carpetaIdiomas());
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("../ZXFuera.lng")), dir.filePath(QStringLiteral("ZX1.lng"))));
     prueba::iniciar<frmTabla>();
     QStringList nombres;
     for (int i = 0; i < lista()->count(); ++i)
@@ -208,13 +246,33 @@ void TestSeleccionarIdioma::desmarcarBorraEnseguida()
     QCOMPARE(guardado(), QStringLiteral("<nothing>"));
 }
 
-// Listed, deleted, loaded: Spanish, and with the box checked its name is still stored.
-void TestSeleccionarIdioma::archivoDesaparecido()
+void TestSeleccionarIdioma::archivoSinTextos_data()
 {
+    QTest::addColumn<QByteArray>("despues"); // what the file holds once listed; "-" when deleted
+    QByteArray binario;
+    for (int b = 0; b < 256; ++b)
+        binario.append(static_cast<char>(b));
+    QTest::newRow("deleted") << QByteArray("-");
+    QTest::newRow("emptied") << QByteArray();
+    QTest::newRow("a header and no text") << cabecera("Ido");
+    QTest::newRow("binary") << binario.repeated(16);
+}
+
+// Listed, then deleted or left with no text, loaded with a click: Spanish,
+// and with the box checked its name is still stored.
+void TestSeleccionarIdioma::archivoSinTextos()
+{
+    QFETCH(QByteArray, despues);
     escribir(QStringLiteral("ZXIdo.lng"), cabecera("Ido", "[STRINGS]\r\n22=IDO\r\n"));
     prueba::iniciar<frmTabla>();
-    QVERIFY(QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXIdo.lng"))));
-    pulsarCargar();
+    const QString ruta = QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXIdo.lng"));
+    if (despues == "-")
+        QVERIFY(QFile::remove(ruta));
+    else
+        escribir(QStringLiteral("ZXIdo.lng"), despues);
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    QTest::mouseClick(ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
     QCOMPARE(Textos[22], QStringLiteral("IMPRIMIR"));
     QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE"));
     QCOMPARE(guardado(), QStringLiteral("ZXIdo.lng"));

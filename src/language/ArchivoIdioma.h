@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Perfil.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,10 @@
 // in the user's own folder (CarpetaUsuario), named by their bare file name,
 // read into the text catalogue. The program's folder comes first: where both
 // hold a file of the same name, the program's is the one read. A name that
-// holds a path separator or ".." names no language file: nothing outside the
-// two folders is ever read.
+// holds a path separator or ".." names no language file, nor does a link that
+// leads out of its folder, nor a file larger than Perfil::TamanoMaximo: nothing
+// outside the two folders is ever read, and no file costs more to read than
+// a translation does.
 
 // The program's folder, a separator unless it already ends with one, the name.
 QString RutaArchivo(const QString &nombre);
@@ -16,6 +20,10 @@ QString RutaArchivo(const QString &nombre);
 // One key of a profile file (a full path); porDefecto when there is none.
 QString LeerClave(const QString &archivo, const QString &seccion, const QString &clave,
                   const QString &porDefecto = QString());
+
+// The keys the catalogue is filled from: "1" to "114" of "ELEMENTS", "1" to
+// "178" of "STRINGS", "1" to "8" of "MESSAGES" and "Collaborate" of "LANGUAGE".
+const Perfil::Pedido &PedidoIdioma();
 
 // Fills every entry of the catalogue from the file at ruta: element names,
 // texts, messages and the collaboration message. What the file lacks becomes
@@ -34,17 +42,19 @@ struct CabeceraIdioma
 };
 CabeceraIdioma LeerCabecera(const QString &nombre);
 
-// The full path of the language file of exactly that bare name (same letters,
-// same case), a regular file in the program's folder or else in the user's;
-// empty when neither holds one.
+// The real path (every link followed) of the language file of exactly that
+// bare name (same letters, same case) in the program's folder or else in the
+// user's; empty when neither holds one.
 QString BuscarArchivoIdioma(const QString &nombre);
 
 // True when BuscarArchivoIdioma finds the file.
 bool ExisteArchivoIdioma(const QString &nombre);
 
 // Fills the whole catalogue from the language file of that bare name when
-// one of the two folders holds it under exactly that name; false (catalogue
-// untouched) otherwise.
+// one of the two folders holds it under exactly that name and some text can
+// be read from it; false (catalogue untouched) otherwise, so that a file that
+// cannot be opened, or holds none of the keys of PedidoIdioma with a value,
+// counts as missing.
 bool CargarArchivoIdioma(const QString &nombre);
 
 // The names of both folders' files matching "ZX*.lng" without regard to

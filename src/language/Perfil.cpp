@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::array<char16_t, 32> ansi80a9F = {
 
 constexpr qsizetype largoMaximo = 254;
 constexpr qsizetype largoColaborar = 999;
+constexpr qint64 bloque = 16 * 1024;
 
 QString nombreComparable(QByteArrayView nombre)
 {
@@ -29,7 +31,87 @@ QByteArrayView sinComillas(QByteArrayView valor)
     return valor;
 }
 
+qsizetype finDeLinea(QByteArrayView bytes, qsizetype desde)
+{
+    const auto fin = std::find_if(bytes.begin() + desde, bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+    return fin - bytes.begin();
+}
+
 } // namespace
+
+// One reading: the lines of a file in order, into the keys asked for.
+class Perfil::Lectura
+{
+public:
+    explicit Lectura(const Pedido &pedido)
+        : m_pedido(pedido)
+    {
+        for (const QSet<QString> &claves : pedido)
+            m_faltan += claves.size();
+    }
+
+    bool Terminada() const { return m_faltan == 0; }
+
+    // Reads the lines of bytes that a line end closes, the first of them
+    // searched for its end from mirado on (what comes before holds none), and
+    // stops as soon as the reading is done; returns where the first line not
+    // read begins.
+    qsizetype Lineas(QByteArrayView bytes, qsizetype mirado = 0)
+    {
+        qsizetype inicio = 0;
+        for (qsizetype fin = finDeLinea(bytes, mirado); fin < bytes.size() && !Terminada();
+             fin = finDeLinea(bytes, inicio)) {
+            linea(bytes.sliced(inicio, fin - inicio));
+            inicio = fin + 1;
+        }
+        return inicio;
+    }
+
+    // The last line, which no line end closes.
+    void Final(QByteArrayView linea_)
+    {
+        if (!Terminada() && !linea_.isEmpty())
+            linea(linea_);
+    }
+
+    Perfil perfil;
+
+private:
+    void linea(QByteArrayView texto);
+
+    const Pedido &m_pedido;
+    qsizetype m_faltan = 0;
+    QString m_seccion;                       // the section being read
+    const QSet<QString> *m_claves = nullptr; // the keys asked for in it, if any
+};
+
+void Perfil::Lectura::linea(QByteArrayView texto)
+{
+    if (const qsizetype nulo = texto.indexOf('\0'); nulo >= 0)
+        texto.truncate(nulo);
+    texto = texto.trimmed();
+    if (texto.startsWith('[')) {
+        const qsizetype cierre = texto.indexOf(']');
+        const QString nombre = nombreComparable(texto.sliced(1, (cierre < 0 ? texto.size() : cierre) - 1));
+        const auto pedida = m_pedido.constFind(nombre);
+        m_claves = pedida == m_pedido.cend() ? nullptr : &*pedida;
+        m_seccion = m_claves ? nombre : QString();
+        return;
+    }
+    const qsizetype igual = texto.indexOf('=');
+    if (!m_claves || igual <= 0)
+        return;
+    const QString clave = nombreComparable(texto.first(igual));
+    if (!m_claves->contains(clave))
+        return;
+    QHash<QString, QByteArray> &seccion = perfil.m_secciones[m_seccion];
+    if (!seccion.contains(clave)) {
+        // No value is ever kept longer than the longest cut.
+        const QByteArrayView valor = sinComillas(texto.sliced(igual + 1).trimmed());
+        seccion.insert(clave, valor.first(std::min(largoColaborar, valor.size())).toByteArray());
+        --m_faltan;
+    }
+}
 
 QString DesdeAnsi(QByteArrayView bytes)
 {
@@ -40,50 +122,42 @@ QString DesdeAnsi(QByteArrayView bytes)
     return texto;
 }
 
-Perfil Perfil::Leer(const QString &ruta)
+// Read in blocks, so that reading stops where the last key asked for is
+// found; only the line being read is held besides the keys kept.
+Perfil Perfil::Leer(const QString &ruta, const Pedido &pedido)
 {
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
+    if (!archivo.open(QIODevice::ReadOnly) || archivo.size() > TamanoMaximo)
         return Perfil();
-    return DesdeBytes(archivo.readAll());
+    Lectura lectura(pedido);
+    QByteArray pendiente; // the start of a line whose end is not read yet
+    qint64 leidos = 0;
+    while (!lectura.Terminada()) {
+        const qsizetype antes = pendiente.size();
+        pendiente.resize(antes + bloque);
+        const qint64 n = archivo.read(pendiente.data() + antes, bloque);
+        pendiente.resize(antes + std::max<qint64>(n, 0));
+        leidos += std::max<qint64>(n, 0);
+        if (leidos > TamanoMaximo)
+            return Perfil(); // it has grown since it was opened
+        if (n <= 0) {
+            lectura.Final(pendiente);
+            break;
+        }
+        pendiente.remove(0, lectura.Lineas(pendiente, antes));
+    }
+    return std::move(lectura.perfil);
 }
 
-Perfil Perfil::DesdeBytes(QByteArrayView bytes)
+Perfil Perfil::DesdeBytes(QByteArrayView bytes, const Pedido &pedido)
 {
-    Perfil perfil;
-    QHash<QString, QByteArray> *seccion = nullptr;
-    qsizetype inicio = 0;
-    const qsizetype total = bytes.size();
-    while (inicio < total) {
-        qsizetype fin = inicio;
-        while (fin < total && bytes[fin] != '\n' && bytes[fin] != '\r')
-            ++fin;
-        perfil.leerLinea(bytes.sliced(inicio, fin - inicio), seccion);
-        inicio = fin + 1;
-    }
-    return perfil;
-}
-
-void Perfil::leerLinea(QByteArrayView linea, QHash<QString, QByteArray> *&seccion)
-{
-    if (const qsizetype nulo = linea.indexOf('\0'); nulo >= 0)
-        linea.truncate(nulo);
-    linea = linea.trimmed();
-    if (linea.startsWith('[')) {
-        const qsizetype cierre = linea.indexOf(']');
-        const QByteArrayView nombre = linea.sliced(1, (cierre < 0 ? linea.size() : cierre) - 1);
-        seccion = &m_secciones[nombreComparable(nombre)];
-        return;
-    }
-    const qsizetype igual = linea.indexOf('=');
-    if (!seccion || igual <= 0)
-        return;
-    const QString clave = nombreComparable(linea.first(igual));
-    if (!clave.isEmpty() && !seccion->contains(clave)) {
-        // No value is ever read longer than the longest cut.
-        const QByteArrayView valor = sinComillas(linea.sliced(igual + 1).trimmed());
-        seccion->insert(clave, valor.first(std::min(largoColaborar, valor.size())).toByteArray());
-    }
+    if (bytes.size() > TamanoMaximo)
+        return Perfil();
+    Lectura lectura(pedido);
+    const qsizetype resto = lectura.Lineas(bytes);
+    if (resto < bytes.size())
+        lectura.Final(bytes.sliced(resto));
+    return std::move(lectura.perfil);
 }
 
 QString Perfil::Clave(const QString &seccion, const QString &clave, const QString &porDefecto) const
@@ -97,4 +171,20 @@ QString Perfil::Clave(const QString &seccion, const QString &clave, const QStrin
     // One byte is one character in this code page, so the cut can be made on the bytes.
     const qsizetype largo = clave == QLatin1String("Collaborate") ? largoColaborar : largoMaximo;
     return DesdeAnsi(QByteArrayView(*v).first(std::min(largo, v->size())));
+}
+
+QStringList Perfil::Secciones() const
+{
+    QStringList nombres = m_secciones.keys();
+    nombres.sort();
+    return nombres;
+}
+
+bool Perfil::TieneTexto() const
+{
+    for (const auto &seccion : m_secciones)
+        for (const QByteArray &valor : seccion)
+            if (!valor.isEmpty())
+                return true;
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "ErrorImpresion.h"
 
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPrinterInfo>
 
@@ -11,9 +12,36 @@
 
 namespace {
 
+// The print service's library, loaded when a job first asks for a printer
+// rather than when the program starts, which thereby loads neither it nor
+// the many libraries it depends on. Without it there is no printer.
+struct BibliotecaCups
+{
+    decltype(&cupsGetNamedDest) obtenerDestino = nullptr;
+    decltype(&cupsFreeDests) liberarDestinos = nullptr;
+    decltype(&cupsPrintFile2) imprimirArchivo = nullptr;
+
+    BibliotecaCups()
+    {
+        QLibrary biblioteca(QStringLiteral("cups"), 2);
+        if (!biblioteca.load())
+            return;
+        obtenerDestino = reinterpret_cast<decltype(obtenerDestino)>(biblioteca.resolve("cupsGetNamedDest"));
+        liberarDestinos = reinterpret_cast<decltype(liberarDestinos)>(biblioteca.resolve("cupsFreeDests"));
+        imprimirArchivo = reinterpret_cast<decltype(imprimirArchivo)>(biblioteca.resolve("cupsPrintFile2"));
+    }
+    bool Cargada() const { return obtenerDestino && liberarDestinos && imprimirArchivo; }
+};
+
+const BibliotecaCups &cups()
+{
+    static const BibliotecaCups biblioteca;
+    return biblioteca;
+}
+
 struct LiberarDestino
 {
-    void operator()(cups_dest_t *d) const { cupsFreeDests(1, d); }
+    void operator()(cups_dest_t *d) const { cups().liberarDestinos(1, d); }
 };
 using Destino = std::unique_ptr<cups_dest_t, LiberarDestino>;
 
@@ -21,7 +49,9 @@ using Destino = std::unique_ptr<cups_dest_t, LiberarDestino>;
 // server's), or none; never the first queue in place of a missing default.
 Destino destinoPredeterminado()
 {
-    return Destino(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+    if (!cups().Cargada())
+        return nullptr;
+    return Destino(cups().obtenerDestino(CUPS_HTTP_DEFAULT, nullptr, nullptr));
 }
 
 QString colaPredeterminada()
@@ -116,7 +146,8 @@ void SuperficieImpresora::enviar()
         throw ErrorImpresion::Impresora();
     const QByteArray archivo = QFile::encodeName(archivoPagina(m_carpeta));
     // The default options of the destination, as any print command takes them.
-    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, archivo.constData(), "Zendrix", d->num_options, d->options) == 0)
+    if (cups().imprimirArchivo(CUPS_HTTP_DEFAULT, d->name, archivo.constData(), "Zendrix", d->num_options,
+                               d->options) == 0)
         throw ErrorImpresion::Impresora();
 }
 

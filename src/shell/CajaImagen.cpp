@@ -21,6 +21,21 @@ void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QR
     m_lienzo.Dibujar(this, dibujo, zona);
 }
 
+void CajaImagen::DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+{
+    {
+        QPainter p(&m_lienzo.Imagen());
+        dibujo(p);
+    }
+    m_sinMostrar += zona.isEmpty() ? rect() : zona;
+}
+
+void CajaImagen::Mostrar()
+{
+    update(m_sinMostrar);
+    m_sinMostrar = QRegion();
+}
+
 void CajaImagen::PonerFondo(const QColor &fondo)
 {
     m_lienzo.PonerFondo(fondo);

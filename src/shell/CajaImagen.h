@@ -2,6 +2,7 @@
 
 #include "Lienzo.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     // Draws on the kept surface and repaints the part that changed (all of it
     // when zona is empty).
     void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
+    // The same, but the part that changed waits for Mostrar to be repainted.
+    void DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
+    void Mostrar();
     void PonerFondo(const QColor &fondo);
 
 signals:
@@ -38,4 +42,5 @@ protected:
 
 private:
     Lienzo m_lienzo;
+    QRegion m_sinMostrar;
 };

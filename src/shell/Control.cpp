@@ -21,6 +21,21 @@ QString Tag(const QObject *control)
 void PonerTag(QObject *control, const QString &tag)
 {
     control->setProperty(tagPropiedad, tag);
+    AnotarCambioDeControles();
+}
+
+namespace {
+unsigned cambios = 0;
+} // namespace
+
+unsigned CambiosDeControles()
+{
+    return cambios;
+}
+
+void AnotarCambioDeControles()
+{
+    ++cambios;
 }
 
 bool TieneCaption(const QObject *control)

@@ -16,6 +16,12 @@ class QWidget;
 QString Tag(const QObject *control);
 void PonerTag(QObject *control, const QString &tag);
 
+// Counts the changes that may change which controls of a window blink: a Tag
+// written, a shape made or destroyed. What is worked out from the controls
+// holds while the count stays.
+unsigned CambiosDeControles();
+void AnotarCambioDeControles();
+
 bool TieneCaption(const QObject *control);
 QString Caption(const QObject *control);
 void PonerCaption(QObject *control, const QString &caption);

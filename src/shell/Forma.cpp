@@ -1,5 +1,6 @@
 #include "Forma.h"
 
+#include "Control.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -17,6 +18,12 @@ Forma::Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tip
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    AnotarCambioDeControles();
+}
+
+Forma::~Forma()
+{
+    AnotarCambioDeControles();
 }
 
 void Forma::PonerRelleno(const QColor &relleno)

@@ -14,6 +14,7 @@ public:
 
     Forma(QWidget *padre, const QString &nombre, const QRect &twips, Tipo tipo, const QColor &borde,
           int anchoBorde = 1);
+    ~Forma() override;
 
     void PonerRelleno(const QColor &relleno); // invalid: transparent inside
     void PonerBorde(const QColor &borde);

@@ -78,7 +78,7 @@ QList<QFont> candidatas(const QFont &disenada)
     f.setFamily(caraEstrecha(disenada.family()));
     if (f.family() != disenada.family()) {
         // Unsmoothed, the narrow face loses letters' shapes: it is smoothed.
-        f.setStyleStrategy(QFont::PreferAntialias);
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
         f.setHintingPreference(QFont::PreferDefaultHinting);
         lista << f;
     }
@@ -97,11 +97,14 @@ QFont Fuente(const QString &familia, double puntos, bool negrita)
     QFont f(familia);
     f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
     f.setBold(negrita);
+    // The installed faces hold every letter of the 8-bit code page that texts
+    // come in: no other face is looked for to stand in for a missing one,
+    // which spares the font system a search per face.
     if (familia == QLatin1String(caraDeMapaDeBits)) {
-        f.setStyleStrategy(QFont::NoAntialias);
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         f.setHintingPreference(QFont::PreferFullHinting);
     } else {
-        f.setStyleStrategy(QFont::PreferAntialias);
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     }
     return f;
 }

@@ -2,16 +2,38 @@
 
 #include <QPainter>
 #include <QRect>
-#include <QSize>
 #include <QWidget>
 
-Lienzo::Lienzo(const QColor &fondo)
+Lienzo::Lienzo(const QColor &fondo, bool guardarDibujos)
     : m_fondo(fondo)
+    , m_guardarDibujos(guardarDibujos)
+{}
+
+void Lienzo::hacerImagen() const
 {
+    if (!m_imagen.isNull() || m_tamano.isEmpty())
+        return;
+    m_imagen = QImage(m_tamano, QImage::Format_RGB32);
+    m_imagen.fill(m_fondo);
+    if (m_pendientes.isEmpty())
+        return;
+    QPainter p(&m_imagen);
+    for (const auto &dibujo : std::as_const(m_pendientes)) {
+        p.save();
+        dibujo(p);
+        p.restore();
+    }
+    m_pendientes.clear();
 }
 
 void Lienzo::Redimensionar(const QSize &tamano)
 {
+    if (m_imagen.isNull() && m_pendientes.isEmpty()) {
+        m_tamano = tamano;
+        return;
+    }
+    hacerImagen();
+    m_tamano = tamano;
     if (tamano == m_imagen.size())
         return;
     QImage nueva(tamano, QImage::Format_RGB32);
@@ -25,7 +47,9 @@ void Lienzo::Redimensionar(const QSize &tamano)
 
 void Lienzo::Limpiar()
 {
-    m_imagen.fill(m_fondo);
+    m_pendientes.clear();
+    if (!m_imagen.isNull())
+        m_imagen.fill(m_fondo);
 }
 
 void Lienzo::PonerFondo(const QColor &fondo)
@@ -34,14 +58,32 @@ void Lienzo::PonerFondo(const QColor &fondo)
     Limpiar();
 }
 
+QImage &Lienzo::Imagen()
+{
+    hacerImagen();
+    return m_imagen;
+}
+
+const QImage &Lienzo::Imagen() const
+{
+    hacerImagen();
+    return m_imagen;
+}
+
 void Lienzo::PintarEn(QPainter &p, const QRect &zona) const
 {
-    p.drawImage(zona, m_imagen, zona);
+    if (m_imagen.isNull() && m_pendientes.isEmpty())
+        p.fillRect(zona & QRect(QPoint(0, 0), m_tamano), m_fondo);
+    else
+        p.drawImage(zona, Imagen(), zona);
 }
 
 void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    {
+    if (m_imagen.isNull() && m_guardarDibujos && !m_tamano.isEmpty()) {
+        m_pendientes.append(dibujo);
+    } else {
+        hacerImagen();
         QPainter p(&m_imagen);
         dibujo(p);
     }

@@ -2,28 +2,34 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QSize>
 
 #include <functional>
 
 class QPainter;
 class QRect;
-class QSize;
 class QWidget;
 
 // The persistent drawing surface of a window or picture box: one image that
 // keeps what is drawn on it, reallocated only when its owner changes size.
+// The image is made when something first needs it: until then a surface
+// that has not been drawn on paints its background colour, and a surface
+// that keeps its drawings (a window's) holds them, to be drawn in the same
+// order on the image once it is made. Such drawings must keep what they use
+// (capture by value).
 class Lienzo final
 {
 public:
-    explicit Lienzo(const QColor &fondo = QColor(0, 0, 0));
+    explicit Lienzo(const QColor &fondo = QColor(0, 0, 0), bool guardarDibujos = false);
 
     void Redimensionar(const QSize &tamano); // keeps what it can of the drawing
     void Limpiar();                          // back to the background colour
     void PonerFondo(const QColor &fondo);
     QColor Fondo() const { return m_fondo; }
 
-    QImage &Imagen() { return m_imagen; }
-    const QImage &Imagen() const { return m_imagen; }
+    QImage &Imagen();
+    const QImage &Imagen() const;
 
     void PintarEn(QPainter &p, const QRect &zona) const;
     // Draws on the kept image and has its owner repaint the part that changed
@@ -31,6 +37,11 @@ public:
     void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona);
 
 private:
+    void hacerImagen() const;
+
     QColor m_fondo;
-    QImage m_imagen;
+    QSize m_tamano;
+    bool m_guardarDibujos;
+    mutable QImage m_imagen; // null until needed
+    mutable QList<std::function<void(QPainter &)>> m_pendientes;
 };

@@ -1,5 +1,6 @@
 #include "Ventana.h"
 
+#include "Control.h"
 #include "Twips.h"
 #include "modGraficos.h"
 
@@ -21,7 +22,7 @@ FabricaDeVentanas fabricaActual = nullptr;
 
 Ventana::Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBarraDeTareas)
     : QWidget(nullptr, (enBarraDeTareas ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint)
-    , m_lienzo(QColor(0, 0, 0))
+    , m_lienzo(QColor(0, 0, 0), true)
 {
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,6 +39,23 @@ Ventana::~Ventana()
 void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
     m_lienzo.Dibujar(this, dibujo, zona);
+}
+
+QList<QWidget *> Ventana::MarcosQueParpadean()
+{
+    if (!m_marcosVigentes || m_marcosSegun != CambiosDeControles()) {
+        m_marcos.clear();
+        for (QWidget *control : findChildren<QWidget *>())
+            if (control->objectName().startsWith(QLatin1String("shp")) && Tag(control) == QLatin1String("H"))
+                m_marcos.append(control);
+        m_marcosSegun = CambiosDeControles();
+        m_marcosVigentes = true;
+    }
+    QList<QWidget *> marcos;
+    for (const QPointer<QWidget> &m : std::as_const(m_marcos))
+        if (m)
+            marcos.append(m);
+    return marcos;
 }
 
 const QList<Ventana *> &Ventana::Cargadas()

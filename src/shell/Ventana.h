@@ -3,6 +3,7 @@
 #include "Lienzo.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -33,7 +34,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void PonerCaption(const QString &caption) { setWindowTitle(caption); }
 
+    // The controls that blink: those whose name begins with "shp" and whose
+    // Tag is "H", in the window's order of controls.
+    QList<QWidget *> MarcosQueParpadean();
+
     Lienzo &Superficie() { return m_lienzo; }
+    // Draws on the window's kept surface; the drawing may run later, when the
+    // surface is first needed, so it keeps what it uses (capture by value).
     void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
 
     static const QList<Ventana *> &Cargadas();
@@ -48,6 +55,9 @@ protected:
 
 private:
     Lienzo m_lienzo;
+    QList<QPointer<QWidget>> m_marcos;
+    bool m_marcosVigentes = false;
+    unsigned m_marcosSegun = 0; // the count of control changes they were found at
 };
 
 // Creates a window by name, not loaded yet; nullptr for an unknown name.

@@ -26,7 +26,8 @@ void dibujarMarco(Ventana *ventana, int alto, int ancho)
     // Three one-pixel rectangles, the outer one on the last row and column
     // inside the outline; their corners fall outside it.
     static const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0)};
-    ventana->Dibujar([&](QPainter &p) {
+    // Kept by value: a hidden window draws it when its surface is first needed.
+    ventana->Dibujar([alto, ancho](QPainter &p) {
         for (int f = 0; f < 3; ++f) {
             p.setPen(verdes[f]);
             const int derecha = ancho + 16 - f;
@@ -52,7 +53,7 @@ void dibujarIcono(Ventana *ventana, const QImage &dibujo)
     // 105 twips right of and 75 below the corner of the circle's box.
     const QPoint twips = Twips::DesdePixeles(forma->pos()) + QPoint(105, 75);
     const QPoint donde = Twips::APixeles(twips);
-    ventana->Dibujar([&](QPainter &p) { p.drawImage(donde, dibujo); }, QRect(donde, dibujo.size()));
+    ventana->Dibujar([donde, dibujo](QPainter &p) { p.drawImage(donde, dibujo); }, QRect(donde, dibujo.size()));
 }
 
 // Lets events run until the clock has measured that many milliseconds; false
@@ -169,9 +170,8 @@ void MostrarMarcos(bool visibles)
     for (int p = 0; p < cargadas.size() && p < static_cast<int>(VentanasConForma.size()); ++p) {
         if (!VentanasConForma[static_cast<std::size_t>(p)])
             continue;
-        for (QWidget *control : cargadas[p]->findChildren<QWidget *>())
-            if (control->objectName().startsWith(QLatin1String("shp")) && Tag(control) == QLatin1String("H"))
-                control->setVisible(visibles);
+        for (QWidget *marco : cargadas[p]->MarcosQueParpadean())
+            marco->setVisible(visibles);
         QCoreApplication::processEvents();
         if (esta != ultima)
             return;

@@ -176,6 +176,8 @@ void frmGraficas::Redibujar()
         m_otraVez = false;
         dibujarUnaVez();
     } while (m_otraVez);
+    m_picEscalas->Mostrar();
+    m_picGrafica->Mostrar();
     m_redibujando = false;
 }
 
@@ -195,8 +197,13 @@ bool frmGraficas::dibujarUnaVez()
         m_cboParaElementos->setCurrentIndex(k - 1);
         return NumeroDeItem(m_cboParaElementos, k - 1);
     };
-    const Dibujante grafica = [this](const std::function<void(QPainter &)> &d) { m_picGrafica->Dibujar(d); };
-    const Dibujante escalas = [this](const std::function<void(QPainter &)> &d) { m_picEscalas->Dibujar(d); };
+    // The pictures are repainted once the redraw is over, with what it changed.
+    const Dibujante grafica = [this](const std::function<void(QPainter &)> &d, const QRect &zona) {
+        m_picGrafica->DibujarSinMostrar(d, zona);
+    };
+    const Dibujante escalas = [this](const std::function<void(QPainter &)> &d, const QRect &zona) {
+        m_picEscalas->DibujarSinMostrar(d, zona);
+    };
     if (!CalcularValores(propiedad, elemento, pausa) || !DibujarGrafica(propiedad, grafica, escalas, font(), pausa) ||
         !MostrarExtremos())
         return false;

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -65,43 +66,52 @@ QPoint punto(float xTwips, float yTwips)
 void dibujarRejillaYEjes(const Dibujante &grafica)
 {
     const int derecha = AnchoGrafica - MargenDerecho;
-    grafica([&](QPainter &p) {
-        p.fillRect(p.window(), Qt::white);
-        p.setPen(QColor(192, 192, 192));
-        for (int d = 0; d <= 4; ++d) {
-            const int y = NivelSuperior + PasoRejilla * d;
-            p.drawLine(punto(Paso, y), punto(derecha, y));
-        }
-        p.setPen(QColor(0, 0, 0));
-        p.drawLine(punto(Paso, NivelSuperior), punto(Paso, NivelEje));
-        p.drawLine(punto(Paso, NivelEje), punto(derecha, NivelEje));
-    });
+    grafica(
+        [&](QPainter &p) {
+            p.fillRect(p.window(), Qt::white);
+            p.setPen(QColor(192, 192, 192));
+            for (int d = 0; d <= 4; ++d) {
+                const int y = NivelSuperior + PasoRejilla * d;
+                p.drawLine(punto(Paso, y), punto(derecha, y));
+            }
+            p.setPen(QColor(0, 0, 0));
+            p.drawLine(punto(Paso, NivelSuperior), punto(Paso, NivelEje));
+            p.drawLine(punto(Paso, NivelEje), punto(derecha, NivelEje));
+        },
+        QRect());
 }
 
 void dibujarEtiquetas(const Dibujante &escalas, const QFont &letra)
 {
-    escalas([&](QPainter &p) {
-        p.fillRect(p.window(), Qt::white);
-        p.setFont(letra);
-        p.setPen(QColor(0, 0, 0));
-        const QFontMetrics medidas = p.fontMetrics();
-        for (int d = 0; d <= 5; ++d) {
-            const QString &texto = EtiquetasEscala[static_cast<std::size_t>(5 - d)];
-            const int x = p.window().width() - medidas.horizontalAdvance(texto);
-            p.drawText(QPoint(x, Twips::APixeles(PasoEtiquetas * d) + medidas.ascent()), texto);
-        }
-    });
+    escalas(
+        [&](QPainter &p) {
+            p.fillRect(p.window(), Qt::white);
+            p.setFont(letra);
+            p.setPen(QColor(0, 0, 0));
+            const QFontMetrics medidas = p.fontMetrics();
+            for (int d = 0; d <= 5; ++d) {
+                const QString &texto = EtiquetasEscala[static_cast<std::size_t>(5 - d)];
+                const int x = p.window().width() - medidas.horizontalAdvance(texto);
+                p.drawText(QPoint(x, Twips::APixeles(PasoEtiquetas * d) + medidas.ascent()), texto);
+            }
+        },
+        QRect());
 }
 
 bool dibujarLinea(const Dibujante &grafica, const Pausa &pausa)
 {
     for (int k = 1; k < PosicionesGrafica; ++k) {
-        if (TramoVisible(k))
-            grafica([&](QPainter &p) {
-                p.setPen(QColor(0, 0, 0));
-                p.drawLine(punto(float(Paso * k), AlturasGrafica[k]),
-                           punto(float(Paso * (k + 1)), AlturasGrafica[k + 1]));
-            });
+        if (TramoVisible(k)) {
+            const QPoint desde = punto(float(Paso * k), AlturasGrafica[k]);
+            const QPoint hasta = punto(float(Paso * (k + 1)), AlturasGrafica[k + 1]);
+            // Only the segment's pixels change: the box of its ends, a pixel around.
+            grafica(
+                [&](QPainter &p) {
+                    p.setPen(QColor(0, 0, 0));
+                    p.drawLine(desde, hasta);
+                },
+                QRect(desde, hasta).normalized().adjusted(-1, -1, 1, 1));
+        }
         if (!pausa())
             return false;
     }
@@ -192,10 +202,12 @@ bool DibujarGrafica(int propiedad, const Dibujante &grafica, const Dibujante &es
     if (!dibujarLinea(grafica, pausa))
         return false;
     if (ValorMinimo < 0)
-        grafica([&](QPainter &p) {
-            p.setPen(QColor(0, 0, 255));
-            p.drawLine(punto(0, NivelCero()), punto(float(AnchoGrafica), NivelCero()));
-        });
+        grafica(
+            [&](QPainter &p) {
+                p.setPen(QColor(0, 0, 255));
+                p.drawLine(punto(0, NivelCero()), punto(float(AnchoGrafica), NivelCero()));
+            },
+            QRect());
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 class QFont;
 class QPainter;
+class QRect;
 
 // The property graph: reads one property of the elements in the order of the
 // graph window's element list, finds the extremes, lifts the values when some
@@ -46,8 +47,9 @@ constexpr int PasoEtiquetas = 755;  // scale label d has its top at 755 d
 // (a new redraw has been asked for).
 using Pausa = std::function<bool()>;
 // Draws on a kept picture: runs the drawing with a painter open on the
-// picture's image (at 15 twips per pixel) and shows the result.
-using Dibujante = std::function<void(const std::function<void(QPainter &)> &dibujo)>;
+// picture's image (at 15 twips per pixel) and shows the part it touched, in
+// pixels of the picture (all of it when zona is empty).
+using Dibujante = std::function<void(const std::function<void(QPainter &)> &dibujo, const QRect &zona)>;
 // The atomic number at position k of the graph window's element list.
 using ElementoEnPosicion = std::function<int(int k)>;
 
