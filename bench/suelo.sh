@@ -12,6 +12,10 @@
 # tick, a property switch with its full redraw, idling with all windows open.
 # Medians and ratios within one run: absolute times drift on a shared machine.
 set -u
+# On the private X server that the tests use, started and ended around this script.
+if [ -z "${SUELO_EN_XVFB:-}" ]; then
+    SUELO_EN_XVFB=1 exec sh "$(dirname "${BASH_SOURCE[0]}")/../tests/conXvfb.sh" bash "${BASH_SOURCE[0]}" "$@"
+fi
 build=$(cd "${1:?usage: bench/suelo.sh BUILD [PAIRS]}" && pwd)
 pares=${2:-9}
 programa=$build/zendrix
@@ -20,22 +24,8 @@ x11=$build/bench/bench_x11
 for p in "$programa" "$suelo" "$x11"; do
     [ -x "$p" ] || { echo "suelo.sh: $p is missing: build with the benchmarks first" >&2; exit 1; }
 done
-for o in Xvfb xdpyinfo; do
-    command -v $o >/dev/null || { echo "suelo.sh: $o is missing (scripts/setup.sh pruebas installs it)" >&2; exit 1; }
-done
-
 tmp=$(mktemp -d)
-servidor=""
-terminar() {
-    [ -n "$servidor" ] && kill "$servidor" 2>/dev/null && wait "$servidor" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap terminar EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/pantalla" >"$tmp/xvfb.log" 2>&1 &
-servidor=$!
-for _ in $(seq 200); do [ -s "$tmp/pantalla" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$tmp/pantalla")
-xdpyinfo >/dev/null 2>&1 || { echo "suelo.sh: the X server did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+trap 'rm -rf "$tmp"' EXIT
 # Settings and language files of their own: the program starts in Spanish.
 export XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 unset ZENDRIX_MEDIR_ARRANQUE
