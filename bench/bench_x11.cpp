@@ -3,6 +3,8 @@
 // switch of the graph window with its full redraw, and one second of idling.
 // Run on an X server: bench/suelo.sh runs it on its private Xvfb, or
 //   tests/conXvfb.sh build/bench/bench_x11
+// BENCH_SEGUNDOS=N makes each idling measure last N seconds (7 by default),
+// long enough to attach a profiler to it.
 // For instruction counts, which a loaded machine does not change:
 //   tests/conXvfb.sh valgrind --tool=callgrind --toggle-collect='BenchX11::*()' build/bench/bench_x11 FUNCTION
 
@@ -166,7 +168,7 @@ void BenchX11::reposo()
     QFETCH(bool, todas);
     mostrarTodas(todas);
     esperar(1000);
-    constexpr int segundos = 7; // ten ticks
+    const int segundos = qEnvironmentVariableIntValue("BENCH_SEGUNDOS") ? qEnvironmentVariableIntValue("BENCH_SEGUNDOS") : 7; // ten ticks by default
     const double antes = cpuMs();
     esperar(segundos * 1000);
     informar(QStringLiteral("idle, %1").arg(QLatin1String(QTest::currentDataTag())), cpuMs() - antes, segundos,

@@ -1,11 +1,13 @@
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
+#include "shell/modGraficos.h"
 #include "shell/Ventana.h"
 #include "windows/Ventanas.h"
 #include "windows/frmTabla.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
@@ -16,7 +18,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zendrix.Zendrix"));
     QIcon icono;
     for (const int lado : {16, 24, 32, 48, 64})
-        icono.addFile(QStringLiteral(":/icono/zendrix-%1.png").arg(lado));
+        icono.addPixmap(QPixmap::fromImage(ImagenIncluida(QStringLiteral(":/icono/zendrix-%1.png").arg(lado), "png")));
     QApplication::setWindowIcon(icono);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();

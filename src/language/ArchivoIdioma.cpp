@@ -158,11 +158,15 @@ QStringList ArchivosIdioma()
 {
     QStringList nombres;
     for (const QString &carpeta : carpetas()) {
-        const QDir dir(carpeta, QStringLiteral("ZX*.lng"), QDir::NoSort, QDir::Files);
+        // "ZX*.lng" in any case, matched here: a name filter would bring in
+        // the regular expression engine for this one pattern.
+        const QDir dir(carpeta, QString(), QDir::NoSort, QDir::Files);
         const QString real = dir.canonicalPath();
         for (const QFileInfo &archivo : dir.entryInfoList())
-            if (const QString n = archivo.fileName();
-                esNombreSimple(n) && esArchivoIdioma(archivo, real) && !nombres.contains(n, Qt::CaseSensitive))
+            if (const QString n = archivo.fileName(); n.size() >= 6
+                && n.startsWith(QLatin1String("ZX"), Qt::CaseInsensitive)
+                && n.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) && esNombreSimple(n)
+                && esArchivoIdioma(archivo, real) && !nombres.contains(n, Qt::CaseSensitive))
                 nombres << n;
     }
     std::sort(nombres.begin(), nombres.end(), [](const QString &a, const QString &b) {

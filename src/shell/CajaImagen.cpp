@@ -23,10 +23,7 @@ void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QR
 
 void CajaImagen::DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    {
-        QPainter p(&m_lienzo.Imagen());
-        dibujo(p);
-    }
+    m_lienzo.Pintar(dibujo);
     m_sinMostrar += zona.isEmpty() ? rect() : zona;
 }
 
@@ -45,7 +42,7 @@ void CajaImagen::PonerFondo(const QColor &fondo)
 void CajaImagen::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    m_lienzo.PintarEn(p, e->rect());
+    m_lienzo.PintarEn(p, e->region());
 }
 
 void CajaImagen::resizeEvent(QResizeEvent *)

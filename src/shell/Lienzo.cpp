@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 Lienzo::Lienzo(const QColor &fondo, bool guardarDibujos)
@@ -70,23 +71,34 @@ const QImage &Lienzo::Imagen() const
     return m_imagen;
 }
 
-void Lienzo::PintarEn(QPainter &p, const QRect &zona) const
+void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
 {
-    if (m_imagen.isNull() && m_pendientes.isEmpty())
-        p.fillRect(zona & QRect(QPoint(0, 0), m_tamano), m_fondo);
-    else
-        p.drawImage(zona, Imagen(), zona);
+    const bool sinDibujos = m_imagen.isNull() && m_pendientes.isEmpty();
+    for (const QRect &r : zona) {
+        if (sinDibujos)
+            p.fillRect(r & QRect(QPoint(0, 0), m_tamano), m_fondo);
+        else
+            p.drawImage(r, Imagen(), r);
+    }
+}
+
+void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo)
+{
+    // Redrawn again and again before it is shown, a picture would pile up
+    // drawings that its first image paints over.
+    constexpr qsizetype maximoGuardados = 512;
+    if (m_imagen.isNull() && m_guardarDibujos && !m_tamano.isEmpty() && m_pendientes.size() < maximoGuardados) {
+        m_pendientes.append(dibujo);
+        return;
+    }
+    hacerImagen();
+    QPainter p(&m_imagen);
+    dibujo(p);
 }
 
 void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    if (m_imagen.isNull() && m_guardarDibujos && !m_tamano.isEmpty()) {
-        m_pendientes.append(dibujo);
-    } else {
-        hacerImagen();
-        QPainter p(&m_imagen);
-        dibujo(p);
-    }
+    Pintar(dibujo);
     if (zona.isEmpty())
         dueno->update();
     else

@@ -9,6 +9,7 @@
 
 class QPainter;
 class QRect;
+class QRegion;
 class QWidget;
 
 // The persistent drawing surface of a window or picture box: one image that
@@ -17,12 +18,14 @@ class QWidget;
 // that has not been drawn on paints its background colour, and a surface
 // that keeps its drawings (a window's) holds them, to be drawn in the same
 // order on the image once it is made. Such drawings must keep what they use
-// (capture by value).
+// (capture by value). Past a few hundred kept drawings the image is made.
 class Lienzo final
 {
 public:
     explicit Lienzo(const QColor &fondo = QColor(0, 0, 0), bool guardarDibujos = false);
 
+    // A surface that keeps its drawings holds them until its image is needed.
+    void PonerGuardarDibujos(bool guardar) { m_guardarDibujos = guardar; }
     void Redimensionar(const QSize &tamano); // keeps what it can of the drawing
     void Limpiar();                          // back to the background colour
     void PonerFondo(const QColor &fondo);
@@ -31,9 +34,13 @@ public:
     QImage &Imagen();
     const QImage &Imagen() const;
 
-    void PintarEn(QPainter &p, const QRect &zona) const;
-    // Draws on the kept image and has its owner repaint the part that changed
-    // (all of it when zona is empty).
+    // Paints the rectangles of zona alone: the bounding rectangle of a few
+    // small scattered ones can cover most of the window.
+    void PintarEn(QPainter &p, const QRegion &zona) const;
+    // Draws on the kept image, or keeps the drawing while there is none yet.
+    void Pintar(const std::function<void(QPainter &)> &dibujo);
+    // The same, and has its owner repaint the part that changed (all of it
+    // when zona is empty).
     void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona);
 
 private:

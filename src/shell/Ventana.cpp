@@ -79,7 +79,7 @@ int Ventana::Posicion(const Ventana *ventana)
 void Ventana::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    m_lienzo.PintarEn(p, e->rect());
+    m_lienzo.PintarEn(p, e->region());
 }
 
 void Ventana::resizeEvent(QResizeEvent *)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
@@ -127,15 +128,22 @@ void Arrastrar(Ventana *ventana, QPoint cursor)
     QCoreApplication::processEvents();
 }
 
+QImage ImagenIncluida(const QString &ruta, const QByteArray &formato)
+{
+    QImageReader lector(ruta, formato);
+    lector.setAutoDetectImageFormat(false);
+    return lector.read();
+}
+
 void DibujarIconoCopiar(Ventana *ventana)
 {
-    static const QImage copiar(QStringLiteral(":/IMGCOPIAR"));
+    static const QImage copiar = ImagenIncluida(QStringLiteral(":/IMGCOPIAR"), "xpm");
     dibujarIcono(ventana, copiar);
 }
 
 void DibujarIconoPegar(Ventana *ventana)
 {
-    static const QImage pegar(QStringLiteral(":/IMGPEGAR"));
+    static const QImage pegar = ImagenIncluida(QStringLiteral(":/IMGPEGAR"), "xpm");
     dibujarIcono(ventana, pegar);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QPolygon>
 
@@ -31,6 +33,11 @@ void DarForma(Ventana *ventana, int alto, int ancho);
 // handled, the cursor may already be elsewhere.
 void EmpezarArrastre(Ventana *ventana, QPoint cursor);
 void Arrastrar(Ventana *ventana, QPoint cursor);
+
+// A picture built into the program, read in the format it is known to have:
+// a picture read by its content has every picture format plug-in loaded to
+// be asked whether it knows the content.
+QImage ImagenIncluida(const QString &ruta, const QByteArray &formato);
 
 // Paints the copy or the paste picture inside the window's copy circle; a
 // window without one is left alone.

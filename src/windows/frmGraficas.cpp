@@ -96,6 +96,9 @@ void frmGraficas::crearGrafica()
         new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), blanco);
     m_picGrafica =
         new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), blanco);
+    // The graph drawn at load waits, kept, until the window is first shown.
+    m_picEscalas->Superficie().PonerGuardarDibujos(true);
+    m_picGrafica->Superficie().PonerGuardarDibujos(true);
     m_picGrafica->setMouseTracking(true);
     connect(m_picGrafica, &CajaImagen::MouseMove, this,
             [this](Qt::MouseButtons, QPoint p) { picGrafica_MouseMove(p.x()); });

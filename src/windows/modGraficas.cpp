@@ -67,7 +67,7 @@ void dibujarRejillaYEjes(const Dibujante &grafica)
 {
     const int derecha = AnchoGrafica - MargenDerecho;
     grafica(
-        [&](QPainter &p) {
+        [derecha](QPainter &p) {
             p.fillRect(p.window(), Qt::white);
             p.setPen(QColor(192, 192, 192));
             for (int d = 0; d <= 4; ++d) {
@@ -84,13 +84,13 @@ void dibujarRejillaYEjes(const Dibujante &grafica)
 void dibujarEtiquetas(const Dibujante &escalas, const QFont &letra)
 {
     escalas(
-        [&](QPainter &p) {
+        [letra, etiquetas = EtiquetasEscala](QPainter &p) {
             p.fillRect(p.window(), Qt::white);
             p.setFont(letra);
             p.setPen(QColor(0, 0, 0));
             const QFontMetrics medidas = p.fontMetrics();
             for (int d = 0; d <= 5; ++d) {
-                const QString &texto = EtiquetasEscala[static_cast<std::size_t>(5 - d)];
+                const QString &texto = etiquetas[static_cast<std::size_t>(5 - d)];
                 const int x = p.window().width() - medidas.horizontalAdvance(texto);
                 p.drawText(QPoint(x, Twips::APixeles(PasoEtiquetas * d) + medidas.ascent()), texto);
             }
@@ -106,7 +106,7 @@ bool dibujarLinea(const Dibujante &grafica, const Pausa &pausa)
             const QPoint hasta = punto(float(Paso * (k + 1)), AlturasGrafica[k + 1]);
             // Only the segment's pixels change: the box of its ends, a pixel around.
             grafica(
-                [&](QPainter &p) {
+                [desde, hasta](QPainter &p) {
                     p.setPen(QColor(0, 0, 0));
                     p.drawLine(desde, hasta);
                 },
@@ -203,9 +203,9 @@ bool DibujarGrafica(int propiedad, const Dibujante &grafica, const Dibujante &es
         return false;
     if (ValorMinimo < 0)
         grafica(
-            [&](QPainter &p) {
+            [desde = punto(0, NivelCero()), hasta = punto(float(AnchoGrafica), NivelCero())](QPainter &p) {
                 p.setPen(QColor(0, 0, 255));
-                p.drawLine(punto(0, NivelCero()), punto(float(AnchoGrafica), NivelCero()));
+                p.drawLine(desde, hasta);
             },
             QRect());
     return true;

@@ -48,7 +48,8 @@ constexpr int PasoEtiquetas = 755;  // scale label d has its top at 755 d
 using Pausa = std::function<bool()>;
 // Draws on a kept picture: runs the drawing with a painter open on the
 // picture's image (at 15 twips per pixel) and shows the part it touched, in
-// pixels of the picture (all of it when zona is empty).
+// pixels of the picture (all of it when zona is empty). A picture not yet
+// shown may keep the drawing to run it later: it owns what it uses.
 using Dibujante = std::function<void(const std::function<void(QPainter &)> &dibujo, const QRect &zona)>;
 // The atomic number at position k of the graph window's element list.
 using ElementoEnPosicion = std::function<int(int k)>;
