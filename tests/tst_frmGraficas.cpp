@@ -50,6 +50,8 @@ private slots:
     void pedidoDuranteUnRedibujo();
     void repintaLoQueCambia_data();
     void repintaLoQueCambia();
+    void graficaGuardadaHastaMostrarse_data();
+    void graficaGuardadaHastaMostrarse();
 
 private:
     QString caption(const char *nombre) const { return Caption(g->findChild<QWidget *>(QLatin1String(nombre))); }
@@ -460,6 +462,37 @@ void TestFrmGraficas::repintaLoQueCambia()
     QTRY_COMPARE(grafica.vista, caja("picGrafica")->Superficie().Imagen());
     QVERIFY(grafica.repintados > 0);
     QCOMPARE(grafica.perdidos, 0);
+}
+
+
+void TestFrmGraficas::graficaGuardadaHastaMostrarse_data()
+{
+    QTest::addColumn<QList<int>>("propiedades");
+    QTest::newRow("the density drawn at load") << QList<int>{};
+    QTest::newRow("redrawn hidden, with negatives") << QList<int>{2};
+    // More drawings than a hidden picture keeps: the image is made midway.
+    QTest::newRow("redrawn hidden five times") << QList<int>{1, 2, 3, 1, 2};
+}
+
+// A graph window not yet shown keeps what it draws until its pictures are
+// needed; then they hold what the same property drawn on a shown window does.
+void TestFrmGraficas::graficaGuardadaHastaMostrarse()
+{
+    QFETCH(QList<int>, propiedades);
+    for (const int p : std::as_const(propiedades))
+        lista("cboLista")->setCurrentIndex(p);
+    QVERIFY(g->isHidden());
+    const QImage grafica = caja("picGrafica")->Superficie().Imagen().copy();
+    const QImage escalas = caja("picEscalas")->Superficie().Imagen().copy();
+
+    g->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    const int propiedad = lista("cboLista")->currentIndex();
+    lista("cboLista")->setCurrentIndex(propiedad == 0 ? 1 : 0);
+    lista("cboLista")->setCurrentIndex(propiedad);
+    QCOMPARE(caja("picGrafica")->Superficie().Imagen(), grafica);
+    QCOMPARE(caja("picEscalas")->Superficie().Imagen(), escalas);
+    QCOMPARE(caja("picGrafica")->grab().toImage().convertToFormat(QImage::Format_RGB32), grafica);
 }
 
 QTEST_MAIN(TestFrmGraficas)
