@@ -70,6 +70,9 @@ void Etiqueta::ajustarATexto()
     setGeometry(despues);
 }
 
+// A label paints its own background: a widget that the toolkit fills counts
+// as opaque, and the windows whose frames blink would work out again, at
+// each blink, the region that a hundred such labels cover.
 void Etiqueta::PonerFondo(const QColor &fondo)
 {
     m_fondo = fondo;
@@ -78,13 +81,13 @@ void Etiqueta::PonerFondo(const QColor &fondo)
         p.setColor(QPalette::Window, fondo);
         setPalette(p);
     }
-    setAutoFillBackground(!m_transparente && fondo.isValid());
+    update();
 }
 
 void Etiqueta::PonerTransparente(bool transparente)
 {
     m_transparente = transparente;
-    setAutoFillBackground(!m_transparente && m_fondo.isValid());
+    update();
 }
 
 void Etiqueta::PonerLetra(const QColor &letra)
@@ -227,6 +230,10 @@ void Etiqueta::mouseReleaseEvent(QMouseEvent *e)
 
 void Etiqueta::paintEvent(QPaintEvent *e)
 {
+    if (!m_transparente && m_fondo.isValid()) {
+        QPainter p(this);
+        p.fillRect(rect(), m_fondo);
+    }
     QLabel::paintEvent(e);
     if (m_borde) {
         QPainter p(this);
