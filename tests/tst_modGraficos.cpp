@@ -34,6 +34,8 @@ private slots:
     void imagenes_data();
     void imagenes();
     void iconoEnElCirculo();
+    void pintadoSinImagen_data();
+    void pintadoSinImagen();
     void avisoConEventos();
     void avisoAnidado();
 };
@@ -194,6 +196,44 @@ void tst_modGraficos::iconoEnElCirculo()
     const QImage antes = tabla2->Superficie().Imagen();
     DibujarIconoPegar(tabla2);
     QCOMPARE(tabla2->Superficie().Imagen(), antes);
+}
+
+void tst_modGraficos::pintadoSinImagen_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("avisar");
+    QTest::newRow("main window") << "frmTabla" << false;
+    QTest::newRow("main window after a copy") << "frmTabla" << true;
+    QTest::newRow("table window") << "frmTabla2" << false;
+}
+
+// A window paints its frame and copy picture without an image of its own;
+// what it paints is what the image holds once something asks for it.
+void tst_modGraficos::pintadoSinImagen()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, avisar);
+    prueba::iniciar<frmTabla>();
+    Ventana *v = CargarVentana(ventana);
+    if (avisar) {
+        DibujarIconoPegar(v);
+        DibujarIconoCopiar(v);
+    }
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    QVERIFY(!v->Superficie().ImagenHecha());
+    QImage pintada(v->size(), QImage::Format_RGB32);
+    pintada.fill(Qt::magenta);
+    v->render(&pintada, QPoint(), QRegion(), QWidget::RenderFlags()); // the window alone, no controls
+    QVERIFY(!v->Superficie().ImagenHecha());
+    // Outside its outline a window paints nothing.
+    QImage guardada = v->Superficie().Imagen().copy();
+    const QRegion contorno = v->mask();
+    for (int y = 0; y < guardada.height(); ++y)
+        for (int x = 0; x < guardada.width(); ++x)
+            if (!contorno.contains(QPoint(x, y)))
+                guardada.setPixelColor(x, y, Qt::magenta);
+    QCOMPARE(pintada, guardada);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "Lienzo.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -29,6 +31,8 @@ void Lienzo::hacerImagen() const
 
 void Lienzo::Redimensionar(const QSize &tamano)
 {
+    if (tamano == m_tamano)
+        return;
     if (m_imagen.isNull() && m_pendientes.isEmpty()) {
         m_tamano = tamano;
         return;
@@ -73,13 +77,32 @@ const QImage &Lienzo::Imagen() const
 
 void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
 {
-    const bool sinDibujos = m_imagen.isNull() && m_pendientes.isEmpty();
-    for (const QRect &r : zona) {
-        if (sinDibujos)
-            p.fillRect(r & QRect(QPoint(0, 0), m_tamano), m_fondo);
-        else
-            p.drawImage(r, Imagen(), r);
+    // A few kept drawings (a window's frame and copy picture) are painted
+    // straight onto the owner, over its background: an image the size of
+    // the window would cost half a megabyte of memory for them.
+    constexpr qsizetype pocosDibujos = 16;
+    if (m_imagen.isNull() && m_pendientes.size() <= pocosDibujos) {
+        const QRect todo(QPoint(0, 0), m_tamano);
+        for (const QRect &r : zona)
+            p.fillRect(r & todo, m_fondo);
+        if (m_pendientes.isEmpty())
+            return;
+        p.save();
+        p.setClipRect(todo, Qt::IntersectClip);
+        for (const auto &dibujo : std::as_const(m_pendientes)) {
+            // As a painter opened on an image starts.
+            p.save();
+            p.setPen(QPen());
+            p.setBrush(QBrush());
+            p.setFont(QFont());
+            dibujo(p);
+            p.restore();
+        }
+        p.restore();
+        return;
     }
+    for (const QRect &r : zona)
+        p.drawImage(r, Imagen(), r);
 }
 
 void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo)

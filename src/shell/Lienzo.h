@@ -19,6 +19,8 @@ class QWidget;
 // that keeps its drawings (a window's) holds them, to be drawn in the same
 // order on the image once it is made. Such drawings must keep what they use
 // (capture by value). Past a few hundred kept drawings the image is made.
+// While there are only a few and no image, they are painted straight onto
+// the owner at each repaint: such drawings set the pen and font they use.
 class Lienzo final
 {
 public:
@@ -31,6 +33,8 @@ public:
     void PonerFondo(const QColor &fondo);
     QColor Fondo() const { return m_fondo; }
 
+    // Whether the image has been made (a window's few drawings need none).
+    bool ImagenHecha() const { return !m_imagen.isNull(); }
     QImage &Imagen();
     const QImage &Imagen() const;
 
