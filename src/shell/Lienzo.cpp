@@ -21,9 +21,9 @@ void Lienzo::hacerImagen() const
     if (m_pendientes.isEmpty())
         return;
     QPainter p(&m_imagen);
-    for (const auto &dibujo : std::as_const(m_pendientes)) {
+    for (const Guardado &g : std::as_const(m_pendientes)) {
         p.save();
-        dibujo(p);
+        g.dibujo(p);
         p.restore();
     }
     m_pendientes.clear();
@@ -87,16 +87,21 @@ void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
             p.fillRect(r & todo, m_fondo);
         if (m_pendientes.isEmpty())
             return;
+        // Clipped to the surface only when the owner is larger than it.
+        const bool recortar = !todo.contains(QRect(0, 0, p.device()->width(), p.device()->height()));
         p.save();
-        p.setClipRect(todo, Qt::IntersectClip);
-        for (const auto &dibujo : std::as_const(m_pendientes)) {
+        if (recortar)
+            p.setClipRect(todo, Qt::IntersectClip);
+        for (const Guardado &g : std::as_const(m_pendientes)) {
+            if (!g.zona.isEmpty() && !g.zona.intersects(zona))
+                continue;
             // As a painter opened on an image starts.
-            p.save();
             p.setPen(QPen());
             p.setBrush(QBrush());
             p.setFont(QFont());
-            dibujo(p);
+            g.dibujo(p);
             p.restore();
+            p.save();
         }
         p.restore();
         return;
@@ -105,13 +110,13 @@ void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
         p.drawImage(r, Imagen(), r);
 }
 
-void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo)
+void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
 {
     // Redrawn again and again before it is shown, a picture would pile up
     // drawings that its first image paints over.
     constexpr qsizetype maximoGuardados = 512;
     if (m_imagen.isNull() && m_guardarDibujos && !m_tamano.isEmpty() && m_pendientes.size() < maximoGuardados) {
-        m_pendientes.append(dibujo);
+        m_pendientes.append({dibujo, zona});
         return;
     }
     hacerImagen();
@@ -119,9 +124,9 @@ void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo)
     dibujo(p);
 }
 
-void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
 {
-    Pintar(dibujo);
+    Pintar(dibujo, zona);
     if (zona.isEmpty())
         dueno->update();
     else

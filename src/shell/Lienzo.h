@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRegion>
 #include <QSize>
 
 #include <functional>
 
 class QPainter;
 class QRect;
-class QRegion;
 class QWidget;
 
 // The persistent drawing surface of a window or picture box: one image that
@@ -41,11 +41,12 @@ public:
     // Paints the rectangles of zona alone: the bounding rectangle of a few
     // small scattered ones can cover most of the window.
     void PintarEn(QPainter &p, const QRegion &zona) const;
-    // Draws on the kept image, or keeps the drawing while there is none yet.
-    void Pintar(const std::function<void(QPainter &)> &dibujo);
+    // Draws on the kept image, or keeps the drawing while there is none yet;
+    // zona is where it paints (anywhere when empty).
+    void Pintar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona);
     // The same, and has its owner repaint the part that changed (all of it
     // when zona is empty).
-    void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRect &zona);
+    void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRegion &zona);
 
 private:
     void hacerImagen() const;
@@ -54,5 +55,10 @@ private:
     QSize m_tamano;
     bool m_guardarDibujos;
     mutable QImage m_imagen; // null until needed
-    mutable QList<std::function<void(QPainter &)>> m_pendientes;
+    struct Guardado
+    {
+        std::function<void(QPainter &)> dibujo;
+        QRegion zona; // where it paints; empty: anywhere
+    };
+    mutable QList<Guardado> m_pendientes;
 };

@@ -36,7 +36,7 @@ Ventana::~Ventana()
     lista().removeOne(this);
 }
 
-void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
+void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
 {
     m_lienzo.Dibujar(this, dibujo, zona);
 }

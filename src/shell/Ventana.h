@@ -40,8 +40,10 @@ public:
 
     Lienzo &Superficie() { return m_lienzo; }
     // Draws on the window's kept surface; the drawing may run later, when the
-    // surface is first needed, so it keeps what it uses (capture by value).
-    void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
+    // surface is first needed, or at each repaint of zona (where it paints,
+    // the whole window when empty), so it keeps what it uses (capture by
+    // value) and sets the pen and font it uses.
+    void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona = QRegion());
 
     static const QList<Ventana *> &Cargadas();
     static Ventana *Buscar(const QString &nombre);

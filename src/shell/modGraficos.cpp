@@ -28,14 +28,18 @@ void dibujarMarco(Ventana *ventana, int alto, int ancho)
     // inside the outline; their corners fall outside it.
     static const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0)};
     // Kept by value: a hidden window draws it when its surface is first needed.
-    ventana->Dibujar([alto, ancho](QPainter &p) {
-        for (int f = 0; f < 3; ++f) {
-            p.setPen(verdes[f]);
-            const int derecha = ancho + 16 - f;
-            const int abajo = alto - 2 - f;
-            p.drawPolyline(QPolygon(QList<QPoint>{{f, f}, {derecha, f}, {derecha, abajo}, {f, abajo}, {f, f}}));
-        }
-    });
+    // It paints a band three pixels wide along the edges of its box.
+    const QRect caja(0, 0, ancho + 17, alto - 1);
+    ventana->Dibujar(
+        [alto, ancho](QPainter &p) {
+            for (int f = 0; f < 3; ++f) {
+                p.setPen(verdes[f]);
+                const int derecha = ancho + 16 - f;
+                const int abajo = alto - 2 - f;
+                p.drawPolyline(QPolygon(QList<QPoint>{{f, f}, {derecha, f}, {derecha, abajo}, {f, abajo}, {f, f}}));
+            }
+        },
+        QRegion(caja).subtracted(caja.adjusted(3, 3, -3, -3)));
 }
 
 void marcarConForma(const Ventana *ventana)
