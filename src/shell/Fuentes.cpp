@@ -38,12 +38,13 @@ bool instalada(const QString &cara)
     return v != vistas.cend() ? *v : *vistas.insert(cara, QFontDatabase::hasFamily(cara));
 }
 
-// The narrow face of a design face, when it is installed; otherwise the
-// design face itself.
+// The narrow face of a design face (named as designed or as installed),
+// when it is installed; otherwise the face itself.
 QString caraEstrecha(const QString &familia)
 {
     for (const Sustituta &s : sustitutas)
-        if (familia == QLatin1String(s.disenada) && s.estrecha && instalada(QString::fromLatin1(s.estrecha)))
+        if ((familia == QLatin1String(s.disenada) || familia == QLatin1String(s.instalada)) && s.estrecha
+            && instalada(QString::fromLatin1(s.estrecha)))
             return QString::fromLatin1(s.estrecha);
     return familia;
 }
@@ -94,7 +95,9 @@ QList<QFont> candidatas(const QFont &disenada)
 
 QFont Fuente(const QString &familia, double puntos, bool negrita)
 {
-    QFont f(familia);
+    // Asked for by the installed face's name: asked for by the design name,
+    // the font system first looks for stand-ins, once per face and size.
+    QFont f(FamiliaInstalada(familia));
     f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
     f.setBold(negrita);
     // The installed faces hold every letter of the 8-bit code page that texts

@@ -8,7 +8,7 @@
 // set-up scripts install, and the font a caption takes so that its text fits
 // the room it has. Needs no widget.
 
-// A face by its design name at a design point size. Design sizes are pixel
+// A face by its design name at a design point size, named as installed. Design sizes are pixel
 // sizes at 96 dots per inch (8.25 points are 11 pixels), kept as such on any
 // screen. The sans-serif face that was a bitmap face is drawn crisp, fully
 // hinted and without antialiasing; the others are smoothed.
