@@ -10,6 +10,7 @@
 
 #include "Entorno.h"
 
+#include "shell/Plataforma.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmTabla.h"
 
@@ -176,5 +177,12 @@ void BenchX11::reposo()
     QVERIFY(m_timer1->isActive());
 }
 
-QTEST_MAIN(BenchX11)
+// As the program starts.
+int main(int argc, char *argv[])
+{
+    PrepararPlataforma();
+    QApplication app(argc, argv);
+    BenchX11 bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_x11.moc"

@@ -1,5 +1,6 @@
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
+#include "shell/Plataforma.h"
 #include "shell/modGraficos.h"
 #include "shell/Ventana.h"
 #include "windows/Ventanas.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    PrepararPlataforma();
     QApplication app(argc, argv);
     EmpezarMedidaArranque();
     QApplication::setApplicationName(QStringLiteral("Zendrix"));

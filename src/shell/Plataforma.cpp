@@ -1,0 +1,10 @@
+#include "Plataforma.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void PrepararPlataforma()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
