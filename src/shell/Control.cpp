@@ -85,18 +85,23 @@ void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fondo);
     p.setColor(QPalette::Button, fondo);
+    PonerColorLetra(p, letra);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-    PonerColorLetra(w, letra);
 }
 
 void PonerColorLetra(QWidget *w, const QColor &letra)
 {
     QPalette p = w->palette();
+    PonerColorLetra(p, letra);
+    w->setPalette(p);
+}
+
+void PonerColorLetra(QPalette &p, const QColor &letra)
+{
     p.setColor(QPalette::WindowText, letra);
     p.setColor(QPalette::ButtonText, letra);
     p.setColor(QPalette::Text, letra);
-    w->setPalette(p);
 }
 
 QColor ColorTextoResaltado()

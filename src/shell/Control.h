@@ -6,6 +6,7 @@
 #include <QString>
 
 class QObject;
+class QPalette;
 class QWidget;
 
 // What every control of a window shares, read the same way everywhere: its
@@ -38,6 +39,9 @@ QString TextoVisibleBoton(const QString &caption);
 // Background and text colours of a plain widget through its palette.
 void PonerColores(QWidget *w, const QColor &fondo, const QColor &letra);
 void PonerColorLetra(QWidget *w, const QColor &letra);
+// The same roles in a palette about to be set (one palette change for both
+// colours of a control).
+void PonerColorLetra(QPalette &p, const QColor &letra);
 
 // The system colour for highlighted text (white here), which the cards use.
 QColor ColorTextoResaltado();

@@ -14,7 +14,8 @@ QFont FuenteDe(const DisenoFuente &f)
 
 Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
 {
-    auto *e = new Etiqueta(padre, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto));
+    auto *e = new Etiqueta(padre, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto),
+                           QColor::fromRgb(d.letra), d.fondo != Transparente ? QColor::fromRgb(d.fondo) : QColor());
     e->setFont(FuenteDe(d.fuente));
     Qt::Alignment a = Qt::AlignTop;
     switch (d.alineacion) {
@@ -30,10 +31,7 @@ Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
     }
     e->setAlignment(a);
     e->setWordWrap(d.ajuste == Ajuste::Envolver);
-    e->PonerLetra(QColor::fromRgb(d.letra));
     e->PonerTransparente(d.fondo == Transparente);
-    if (d.fondo != Transparente)
-        e->PonerFondo(QColor::fromRgb(d.fondo));
     if (d.tag)
         PonerTag(e, QString::fromUtf8(d.tag));
     e->PonerCaption(QString::fromUtf8(d.caption));

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 
-Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips)
+Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
+                   const QColor &fondo)
     : QLabel(padre)
+    , m_fondo(fondo)
+    , m_letra(letra)
 {
     setObjectName(nombre);
     setTextFormat(Qt::PlainText);
@@ -20,8 +23,13 @@ Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
     setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    PonerFondo(QColor());
-    PonerLetra(QColor(0, 0, 0));
+    // Both colours in one palette change: each change costs as much as
+    // laying out a caption.
+    QPalette p = palette();
+    PonerColorLetra(p, letra);
+    if (fondo.isValid())
+        p.setColor(QPalette::Window, fondo);
+    setPalette(p);
 }
 
 void Etiqueta::PonerCaption(const QString &caption)
@@ -117,7 +125,11 @@ void Etiqueta::ajustarLetra()
 QRect Etiqueta::zonaTexto(const QRect &dentro) const
 {
     const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    return fontMetrics().boundingRect(dentro, banderas, text());
+    const QString texto = text();
+    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto
+        || m_zona->letra != font())
+        m_zona = Zona{dentro, banderas, texto, font(), fontMetrics().boundingRect(dentro, banderas, texto)};
+    return m_zona->caja;
 }
 
 // The box inside the border and the parent, narrowed to the part left of

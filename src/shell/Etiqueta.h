@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 // A label: a caption stored exactly as set (a carriage return stays one) and
 // displayed as plain text with line breaks, never as markup. Transparent or on
 // its own background, optionally sized to its text (the edge it is aligned to
@@ -17,7 +19,9 @@ class Etiqueta final : public QLabel
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
-    Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips);
+    // Text in letra, on fondo unless that is invalid (no background).
+    Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra = QColor(0, 0, 0),
+             const QColor &fondo = QColor());
 
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
@@ -54,6 +58,18 @@ private:
     QRect zonaTexto(const QRect &dentro) const;
     QRect sitioLibre() const;
     void colocarEn(const QRect &sitio);
+
+    // The last text box measured: labels lying over each other ask for
+    // each other's boxes again and again while a window is built.
+    struct Zona
+    {
+        QRect dentro;
+        int banderas = 0;
+        QString texto;
+        QFont letra;
+        QRect caja;
+    };
+    mutable std::optional<Zona> m_zona;
 
     QString m_caption;
     QColor m_fondo;
