@@ -72,6 +72,9 @@ uno() {
     echo "$(( (expuesta / 1000 - inicio) / 1000 )) $(( cpu / 1000 )) $hwm"
 }
 
+# The load average as the runs begin and as they end: a one-minute average
+# lags behind the load that the runs meet.
+carga_antes=$(cut -d' ' -f1-3 /proc/loadavg)
 for n in $(seq "$pares"); do
     if [ $((n % 2)) -eq 1 ]; then orden="suelo zendrix"; else orden="zendrix suelo"; fi
     for quien in $orden; do
@@ -86,7 +89,7 @@ cociente() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 carga=$(cut -d' ' -f1-3 /proc/loadavg)
-echo "start-up on a private X server, median of $pares interleaved pairs (load average $carga):"
+echo "start-up on a private X server, median of $pares interleaved pairs (load average $carga_antes at the start, $carga at the end):"
 printf '  %-32s %10s %10s %8s\n' "" "floor" "zendrix" "ratio"
 for c in 1 2; do
     s=$(mediana "$tmp/suelo" $c); z=$(mediana "$tmp/zendrix" $c)
