@@ -60,6 +60,14 @@ void mostrarTodas(bool todas)
     esperar(200);
 }
 
+// The main window alone, and every window open.
+void filasVentanas()
+{
+    QTest::addColumn<bool>("todas");
+    QTest::newRow("main window alone") << false;
+    QTest::newRow("all windows open") << true;
+}
+
 void informar(const QString &que, double cpu, int veces, const char *unidad)
 {
     qInfo().noquote() << QStringLiteral("%1: %2 ms of CPU %3 (%4 runs)")
@@ -102,9 +110,7 @@ void BenchX11::initTestCase()
 
 void BenchX11::parpadeo_data()
 {
-    QTest::addColumn<bool>("todas");
-    QTest::newRow("main window alone") << false;
-    QTest::newRow("all windows open") << true;
+    filasVentanas();
 }
 
 // One tick, which hides or shows the frames, and its repaints.
@@ -158,9 +164,7 @@ void BenchX11::cambioDePropiedad()
 
 void BenchX11::reposo_data()
 {
-    QTest::addColumn<bool>("todas");
-    QTest::newRow("main window alone") << false;
-    QTest::newRow("all windows open") << true;
+    filasVentanas();
 }
 
 // The event loop left to itself, the blink timer running.
@@ -169,7 +173,8 @@ void BenchX11::reposo()
     QFETCH(bool, todas);
     mostrarTodas(todas);
     esperar(1000);
-    const int segundos = qEnvironmentVariableIntValue("BENCH_SEGUNDOS") ? qEnvironmentVariableIntValue("BENCH_SEGUNDOS") : 7; // ten ticks by default
+    const int pedidos = qEnvironmentVariableIntValue("BENCH_SEGUNDOS");
+    const int segundos = pedidos > 0 ? pedidos : 7; // ten ticks by default
     const double antes = cpuMs();
     esperar(segundos * 1000);
     informar(QStringLiteral("idle, %1").arg(QLatin1String(QTest::currentDataTag())), cpuMs() - antes, segundos,

@@ -45,8 +45,8 @@ void Capturas::ventanas()
             f->Timer1_Timer();
             QTest::qWait(200);
             const QImage imagen = v->screen()->grabWindow(v->winId()).toImage();
-            const QString nombre = v->objectName() + (f->Encendido() ? QLatin1String("-shown") : QLatin1String("-hidden"));
-            QVERIFY(imagen.save(carpeta + QLatin1Char('/') + nombre + QLatin1String(".png")));
+            const QLatin1String estadoMarcos = f->Encendido() ? QLatin1String("-shown") : QLatin1String("-hidden");
+            QVERIFY(imagen.save(carpeta + QLatin1Char('/') + v->objectName() + estadoMarcos + QLatin1String(".png")));
         }
     }
 }
