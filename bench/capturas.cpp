@@ -1,5 +1,6 @@
 // Screenshots of the five windows as the X server holds them, each with its
-// frames shown and hidden, for holding one build against another:
+// frames shown and hidden, for holding one build against another (and each
+// checked against the same window two blink cycles later):
 //   CAPTURAS=FOLDER tests/conXvfb.sh build/bench/capturas
 // writes FOLDER/<window>-<shown|hidden>.png; then compare two folders, e.g.
 //   for f in A/*.png; do cmp -s "$f" "B/${f##*/}" || echo "${f##*/} differs"; done
@@ -41,12 +42,22 @@ void Capturas::ventanas()
         v->show();
         v->move(0, 0);
         QVERIFY(QTest::qWaitForWindowExposed(v));
-        for (int estado = 0; estado < 2; ++estado) {
-            f->Timer1_Timer();
-            QTest::qWait(200);
-            const QImage imagen = v->screen()->grabWindow(v->winId()).toImage();
-            const QLatin1String estadoMarcos = f->Encendido() ? QLatin1String("-shown") : QLatin1String("-hidden");
-            QVERIFY(imagen.save(carpeta + QLatin1Char('/') + v->objectName() + estadoMarcos + QLatin1String(".png")));
+        // The first cycle is saved; the later ones, painted from what the
+        // window's controls kept of the first, must look the same.
+        QImage primeras[2];
+        for (int ciclo = 0; ciclo < 3; ++ciclo) {
+            for (int estado = 0; estado < 2; ++estado) {
+                f->Timer1_Timer();
+                QTest::qWait(200);
+                const QImage imagen = v->screen()->grabWindow(v->winId()).toImage();
+                if (ciclo > 0) {
+                    QVERIFY2(imagen == primeras[estado], qPrintable(v->objectName()));
+                    continue;
+                }
+                primeras[estado] = imagen;
+                const QLatin1String marcos = f->Encendido() ? QLatin1String("-shown") : QLatin1String("-hidden");
+                QVERIFY(imagen.save(carpeta + QLatin1Char('/') + v->objectName() + marcos + QLatin1String(".png")));
+            }
         }
     }
 }

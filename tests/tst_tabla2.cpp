@@ -11,6 +11,7 @@
 #include "windows/frmTabla.h"
 #include "windows/frmTabla2.h"
 
+#include <QScreen>
 #include <QTest>
 
 // The periodic table window as the user meets it after a normal start: the
@@ -30,6 +31,7 @@ private slots:
     void celdas();
     void seguirYBloquear();
     void pasarSoloRepintaLaCaja();
+    void pasarSeVe();
     void ocultarConservaEstado();
     void encabezados_data();
     void encabezados();
@@ -211,6 +213,29 @@ void TestTabla2::pasarSoloRepintaLaCaja()
     QVERIFY(pintados.widgets.contains(m_t->Tarjeta()->lblSim));
     for (const QWidget *w : pintados.widgets)
         QVERIFY2(w == caja || caja->isAncestorOf(w), qPrintable(w->objectName()));
+}
+
+// Going back and forth between two cells of one kind (iron and cobalt: the
+// card keeps its background) shows each one's data every time,
+// however often the card's captions have been painted.
+void TestTabla2::pasarSeVe()
+{
+    const auto pantalla = [this] {
+        QCoreApplication::processEvents();
+        return m_t->screen()->grabWindow(m_t->winId()).toImage();
+    };
+    QImage primeras[2];
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (int i = 0; i < 2; ++i) {
+            mover(i == 0 ? 26 : 27);
+            const QImage imagen = pantalla();
+            if (vuelta == 0)
+                primeras[i] = imagen;
+            else
+                QCOMPARE(imagen, primeras[i]);
+        }
+    }
+    QVERIFY(primeras[0] != primeras[1]);
 }
 
 void TestTabla2::ocultarConservaEstado()

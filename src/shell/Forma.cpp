@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,22 +30,40 @@ Forma::~Forma()
 void Forma::PonerRelleno(const QColor &relleno)
 {
     m_relleno = relleno;
+    m_memoria.Olvidar();
     update();
 }
 
 void Forma::PonerBorde(const QColor &borde)
 {
     m_borde = borde;
+    m_memoria.Olvidar();
     update();
 }
 
 void Forma::PonerEstiloBorde(Qt::PenStyle estilo)
 {
     m_estilo = estilo;
+    m_memoria.Olvidar();
     update();
 }
 
-void Forma::paintEvent(QPaintEvent *)
+void Forma::PonerVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    update();
+}
+
+void Forma::paintEvent(QPaintEvent *e)
+{
+    if (!m_visible)
+        return;
+    m_memoria.Pintar(this, size(), e->region(), [this] { dibujar(); });
+}
+
+void Forma::dibujar()
 {
     QPainter p(this);
     // The border lies wholly inside the shape's box, however wide it is.
