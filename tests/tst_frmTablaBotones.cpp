@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -52,6 +53,7 @@ private slots:
     void parpadeo();
     void parpadeoEnTodasLasVentanas();
     void parpadeoDentroDeOtro();
+    void parpadeoPintado();
     void marcaVisible_data();
     void marcaVisible();
     void copiar_data();
@@ -114,7 +116,7 @@ void tst_frmTablaBotones::parpadeo()
     QCOMPARE(h.size(), 10); // four label-buttons with two frames, two copy circles
     auto *chk = m_f->findChild<Casilla *>(QStringLiteral("chkParpadeo"));
     QVERIFY(chk->isChecked());
-    const auto visible = [](Forma *f) { return f->isVisibleTo(f->parentWidget()); };
+    const auto visible = [](Forma *f) { return f->Visible(); };
     const auto mostrados = [&] { return std::all_of(h.begin(), h.end(), visible); };
     const auto ocultos = [&] { return std::none_of(h.begin(), h.end(), visible); };
     const auto tic = [&](bool encendido) {
@@ -156,9 +158,9 @@ void tst_frmTablaBotones::parpadeoEnTodasLasVentanas()
     PonerTag(sinForma, QStringLiteral("H"));
     for (int tick = 0; tick < 4; ++tick) {
         m_f->Timer1_Timer();
-        QCOMPARE(marco->isVisibleTo(graficas), m_f->Encendido());
-        QVERIFY(otra->isVisibleTo(graficas));
-        QVERIFY(sinForma->isVisibleTo(&ajena));
+        QCOMPARE(marco->Visible(), m_f->Encendido());
+        QVERIFY(otra->Visible());
+        QVERIFY(sinForma->Visible());
     }
 }
 
@@ -185,9 +187,39 @@ void tst_frmTablaBotones::parpadeoDentroDeOtro()
     m_f->Timer1_Timer(); // hides; the one inside shows again
     QVERIFY(dentro);
     QVERIFY(m_f->Encendido());
-    QVERIFY(marco->isVisibleTo(graficas));
+    QVERIFY(marco->Visible());
     for (Forma *f : marcos(m_f))
-        QVERIFY(f->isVisibleTo(m_f));
+        QVERIFY(f->Visible());
+}
+
+// The window as its backing store holds it while the frames blink: a
+// frame's outline shows and goes, and the later cycles, repainted from what
+// the controls kept, look exactly as the first, painted in full.
+void tst_frmTablaBotones::parpadeoPintado()
+{
+    m_f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f));
+    m_f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    const auto *marco = m_f->findChild<Forma *>(QStringLiteral("shpVerTabla"));
+    QVERIFY(marco);
+    // The middle of the outline's top side.
+    const QPoint borde = marco->geometry().topLeft() + QPoint(marco->width() / 2, 0);
+    const auto pantalla = [this] {
+        QCoreApplication::processEvents();
+        return m_f->screen()->grabWindow(m_f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QImage primeras[2];
+    for (int ciclo = 0; ciclo < 3; ++ciclo) {
+        for (int fase = 0; fase < 2; ++fase) {
+            m_f->Timer1_Timer();
+            const QImage imagen = pantalla();
+            QCOMPARE(imagen.pixelColor(borde) == marco->Borde(), m_f->Encendido());
+            if (ciclo == 0)
+                primeras[fase] = imagen;
+            else
+                QCOMPARE(imagen, primeras[fase]);
+        }
+    }
 }
 
 void tst_frmTablaBotones::marcaVisible_data()

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
@@ -368,21 +369,24 @@ void tst_x11Ventanas::copiaConPunteroReal()
 namespace {
 
 // Presses the real pointer's left button the first time one of the main
-// window's blinking frames is shown or hidden, that is, while a tick of the
-// blink timer runs; the press is then waiting when the tick lets events run.
+// window's blinking frames is painted shown or hidden anew, that is, while a
+// tick of the blink timer runs; the press is then waiting when the tick lets
+// events run.
 class PulsarEnUnParpadeo : public QObject
 {
 public:
     explicit PulsarEnUnParpadeo(frmTabla *f)
     {
         for (Forma *forma : f->findChildren<Forma *>())
-            if (Tag(forma) == QLatin1String("H"))
+            if (Tag(forma) == QLatin1String("H")) {
                 forma->installEventFilter(this);
+                m_antes.insert(forma, forma->Visible());
+            }
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (!pulsado && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+        if (!pulsado && e->type() == QEvent::Paint && static_cast<Forma *>(o)->Visible() != m_antes.value(o)) {
             pulsado = true;
             xdotool(QStringLiteral("click 1"));
             // A round trip: the press, sent before the reply, is read by now.
@@ -392,6 +396,9 @@ public:
     }
 
     bool pulsado = false;
+
+private:
+    QHash<QObject *, bool> m_antes;
 };
 
 } // namespace

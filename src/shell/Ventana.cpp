@@ -41,18 +41,18 @@ void Ventana::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRegi
     m_lienzo.Dibujar(this, dibujo, zona);
 }
 
-QList<QWidget *> Ventana::MarcosQueParpadean()
+QList<Forma *> Ventana::MarcosQueParpadean()
 {
     if (!m_marcosVigentes || m_marcosSegun != CambiosDeControles()) {
         m_marcos.clear();
-        for (QWidget *control : findChildren<QWidget *>())
-            if (control->objectName().startsWith(QLatin1String("shp")) && Tag(control) == QLatin1String("H"))
-                m_marcos.append(control);
+        for (Forma *forma : findChildren<Forma *>())
+            if (forma->objectName().startsWith(QLatin1String("shp")) && Tag(forma) == QLatin1String("H"))
+                m_marcos.append(forma);
         m_marcosSegun = CambiosDeControles();
         m_marcosVigentes = true;
     }
-    QList<QWidget *> marcos;
-    for (const QPointer<QWidget> &m : std::as_const(m_marcos))
+    QList<Forma *> marcos;
+    for (const QPointer<Forma> &m : std::as_const(m_marcos))
         if (m)
             marcos.append(m);
     return marcos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forma.h"
 #include "Lienzo.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
 
     // The controls that blink: those whose name begins with "shp" and whose
     // Tag is "H", in the window's order of controls.
-    QList<QWidget *> MarcosQueParpadean();
+    QList<Forma *> MarcosQueParpadean();
 
     Lienzo &Superficie() { return m_lienzo; }
     // Draws on the window's kept surface; the drawing may run later, when the
@@ -57,7 +58,7 @@ protected:
 
 private:
     Lienzo m_lienzo;
-    QList<QPointer<QWidget>> m_marcos;
+    QList<QPointer<Forma>> m_marcos;
     bool m_marcosVigentes = false;
     unsigned m_marcosSegun = 0; // the count of control changes they were found at
 };

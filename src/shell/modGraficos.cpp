@@ -1,6 +1,7 @@
 #include "modGraficos.h"
 
 #include "Control.h"
+#include "Forma.h"
 #include "Twips.h"
 #include "Ventana.h"
 
@@ -182,8 +183,8 @@ void MostrarMarcos(bool visibles)
     for (int p = 0; p < cargadas.size() && p < static_cast<int>(VentanasConForma.size()); ++p) {
         if (!VentanasConForma[static_cast<std::size_t>(p)])
             continue;
-        for (QWidget *marco : cargadas[p]->MarcosQueParpadean())
-            marco->setVisible(visibles);
+        for (Forma *marco : cargadas[p]->MarcosQueParpadean())
+            marco->PonerVisible(visibles);
         QCoreApplication::processEvents();
         if (esta != ultima)
             return;
