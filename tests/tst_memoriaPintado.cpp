@@ -83,7 +83,7 @@ void tst_memoriaPintado::pintar()
     for (const Paso &paso : pasos) {
         imagen.fill(paso.fondo);
         QImage esperada = imagen.copy();
-        memoria.Pintar(&imagen, imagen.size(), paso.zona, [&] {
+        memoria.Pintar(&imagen, QPoint(0, 0), imagen.size(), paso.zona, [&] {
             ++veces;
             dibujar(imagen, paso.zona);
         });

@@ -263,7 +263,10 @@ void Etiqueta::paintEvent(QPaintEvent *e)
         m_memoria.Olvidar();
         m_aspecto = std::move(a);
     }
-    m_memoria.Pintar(this, size(), e->region(), [this, e] { dibujar(e); });
+    // Where the window's paint pass sends this label's painting.
+    QPoint desplazamiento;
+    QPaintDevice *destino = sharedPainter() ? nullptr : redirected(&desplazamiento);
+    m_memoria.Pintar(destino, -desplazamiento, size(), e->region(), [this, e] { dibujar(e); });
 }
 
 void Etiqueta::dibujar(QPaintEvent *e)

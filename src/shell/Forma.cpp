@@ -60,7 +60,10 @@ void Forma::paintEvent(QPaintEvent *e)
 {
     if (!m_visible)
         return;
-    m_memoria.Pintar(this, size(), e->region(), [this] { dibujar(); });
+    // Where the window's paint pass sends this shape's painting.
+    QPoint desplazamiento;
+    QPaintDevice *destino = sharedPainter() ? nullptr : redirected(&desplazamiento);
+    m_memoria.Pintar(destino, -desplazamiento, size(), e->region(), [this] { dibujar(); });
 }
 
 void Forma::dibujar()

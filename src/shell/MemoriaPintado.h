@@ -7,7 +7,6 @@
 #include <functional>
 
 class QPaintDevice;
-class QPainter;
 
 // What a control's own painting gave over the pixels beneath it, kept so
 // that a repaint over the same pixels beneath gives them again at the cost of
@@ -22,16 +21,20 @@ class QPainter;
 // beneath and what it gave are kept again, in place of the kept state used
 // least lately: a caption over a blinking frame lies over two backgrounds.
 //
-// Only paintings onto a 32-bit picture at one pixel per pixel are kept (a
-// window's backing store); painting elsewhere (printing, a grab) paints.
+// Only paintings onto a 32-bit picture at one pixel per pixel that is no one
+// else's are kept (a window's backing store), and given again by copying
+// straight into it; painting elsewhere (printing, a shared painter) paints.
 // Nothing is kept until a control has painted twice in the same state, so
 // controls that are painted once or change at each paint keep no pictures.
 class MemoriaPintado
 {
 public:
-    // Paints zona (in the control's coordinates) of control, of the given
-    // size, in its paint event: pintar paints it as the control would.
-    void Pintar(QPaintDevice *control, const QSize &tamano, const QRegion &zona, const std::function<void()> &pintar);
+    // Paints zona (in the control's coordinates) of a control of the given
+    // size, in its paint event: destino is the picture its painting goes to
+    // (null when it is not known) and origen where the control's top left
+    // corner lies on it; pintar paints as the control would.
+    void Pintar(QPaintDevice *destino, QPoint origen, const QSize &tamano, const QRegion &zona,
+                const std::function<void()> &pintar);
     // The control's painting changed: what was kept no longer holds.
     void Olvidar();
     // Whether anything is kept (for tests).
