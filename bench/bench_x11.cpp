@@ -1,6 +1,8 @@
 // What the running program costs on a real X server, in processor time (user
-// and system, every thread, from getrusage): one blink tick, one property
-// switch of the graph window with its full redraw, and one second of idling.
+// and system, every thread, from getrusage): one blink tick, the same tick
+// after the processor's caches were filled with other data (as after the
+// timer's 700 ms of sleep on a busy machine), one property switch of the
+// graph window with its full redraw, and one second of idling.
 // Run on an X server: bench/suelo.sh runs it on its private Xvfb, or
 //   tests/conXvfb.sh build/bench/bench_x11
 // BENCH_SEGUNDOS=N makes each idling measure last N seconds (7 by default),
@@ -20,6 +22,8 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,8 @@ private slots:
     void cleanupTestCase() { prueba::reiniciar(); }
     void parpadeo_data();
     void parpadeo();
+    void parpadeoEnFrio_data();
+    void parpadeoEnFrio();
     void cambioDePropiedad_data();
     void cambioDePropiedad();
     void reposo_data();
@@ -128,6 +134,38 @@ void BenchX11::parpadeo()
     }
     informar(QStringLiteral("blink tick, %1").arg(QLatin1String(QTest::currentDataTag())), cpuMs() - cpu, veces,
              "per tick");
+    QCOMPARE(m_f->Encendido(), antes);
+    m_timer1->start();
+}
+
+void BenchX11::parpadeoEnFrio_data()
+{
+    filasVentanas();
+}
+
+// One tick with cold caches: before each, the bench writes over more memory
+// than the processor's caches hold; only the ticks are timed. Idling costs
+// what these do, at 10 ticks every 7 seconds; unlike the idle measures it
+// hardly changes with what else the machine runs.
+void BenchX11::parpadeoEnFrio()
+{
+    QFETCH(bool, todas);
+    mostrarTodas(todas);
+    m_timer1->stop();
+    const bool antes = m_f->Encendido();
+    std::vector<char> otra(std::size_t(64) << 20);
+    constexpr int veces = 40;
+    double cpu = 0;
+    for (int i = 0; i < veces; ++i) {
+        for (std::size_t j = 0; j < otra.size(); j += 64)
+            otra[j] = static_cast<char>(otra[j] + 1);
+        const double desde = cpuMs();
+        m_f->Timer1_Timer();
+        asentar();
+        cpu += cpuMs() - desde;
+    }
+    informar(QStringLiteral("blink tick with cold caches, %1").arg(QLatin1String(QTest::currentDataTag())), cpu,
+             veces, "per tick");
     QCOMPARE(m_f->Encendido(), antes);
     m_timer1->start();
 }
