@@ -185,6 +185,10 @@ void MostrarMarcos(bool visibles)
             continue;
         for (Forma *marco : cargadas[p]->MarcosQueParpadean())
             marco->PonerVisible(visibles);
+        // A hidden window has nothing to repaint: events run after the
+        // windows that show their frames.
+        if (!cargadas[p]->isVisible())
+            continue;
         QCoreApplication::processEvents();
         if (esta != ultima)
             return;
