@@ -48,7 +48,7 @@ void MemoriaPintado::Olvidar()
 {
     for (Recuerdo &r : m_recuerdos)
         r = Recuerdo();
-    m_pintados = 0;
+    m_pintada = false;
 }
 
 bool MemoriaPintado::Guarda() const
@@ -66,6 +66,13 @@ void MemoriaPintado::Pintar(QPaintDevice *dispositivo, QPoint origen, const QSiz
         Olvidar();
         m_tamano = tamano;
     }
+    // The first painting in a state has nothing kept to give again and keeps
+    // nothing: a caption that changes at each paint costs nothing more.
+    if (!m_pintada) {
+        m_pintada = true;
+        pintar();
+        return;
+    }
     QImage *destino = imagenDe(dispositivo);
     const QRegion z = destino ? zona & QRect(QPoint(0, 0), tamano) & destino->rect().translated(-origen) : QRegion();
     if (z.isEmpty()) {
@@ -79,11 +86,6 @@ void MemoriaPintado::Pintar(QPaintDevice *dispositivo, QPoint origen, const QSiz
             copiar(r.encima, QPoint(0, 0), *destino, origen, z);
             return;
         }
-    }
-    // The first painting in a state keeps nothing.
-    if (++m_pintados < 2) {
-        pintar();
-        return;
     }
     // Kept in place of the state used least lately.
     Recuerdo *nuevo = &m_recuerdos[0];

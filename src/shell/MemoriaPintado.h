@@ -53,5 +53,5 @@ private:
     QSize m_tamano;
     Recuerdo m_recuerdos[recuerdos];
     unsigned m_reloj = 0;
-    int m_pintados = 0;
+    bool m_pintada = false; // painted once in this state
 };
