@@ -3,7 +3,7 @@
 
 #include "Entorno.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
+#include "pages/modCopiar.h"
 #include "shell/CajaImagen.h"
 #include "windows/frmTabla.h"
 

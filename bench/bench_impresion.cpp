@@ -5,8 +5,8 @@
 
 #include "Entorno.h"
 #include "printing/Impresion.h"
-#include "printing/SuperficiePintor.h"
-#include "printing/frmImprimir.h"
+#include "pages/SuperficiePintor.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 
 #include <QPageLayout>

@@ -12,7 +12,7 @@
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 #include "windows/Ventanas.h"
-#include "windows/modGraficas.h"
+#include "pages/modGraficas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

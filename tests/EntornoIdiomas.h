@@ -5,8 +5,8 @@
 
 #include "Entorno.h"
 
-#include "catalogue/ListaElementos.h"
-#include "language/frmSeleccionarIdioma.h"
+#include "shell/ListaElementos.h"
+#include "windows/frmSeleccionarIdioma.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmTabla.h"

@@ -3,8 +3,8 @@
 // What the tests of the clipboard pictures share: where a text written in
 // millimetres lands on a picture, its ink, and the same text written alone.
 
-#include "printing/SuperficiePintor.h"
-#include "shell/Twips.h"
+#include "pages/SuperficiePintor.h"
+#include "pages/Twips.h"
 
 #include <QImage>
 #include <QRect>

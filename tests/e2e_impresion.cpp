@@ -7,8 +7,8 @@
 
 #include "CajaMensaje.h"
 #include "Entorno.h"
-#include "printing/SuperficieGrabada.h"
-#include "printing/frmImprimir.h"
+#include "pages/SuperficieGrabada.h"
+#include "windows/frmImprimir.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmTabla.h"

@@ -4,10 +4,10 @@
 
 #include "Entorno.h"
 
-#include "printing/frmImprimir.h"
+#include "windows/frmImprimir.h"
 #include "shell/CajaImagen.h"
 #include "shell/Etiqueta.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 #include "Entorno.h"
 
-#include "catalogue/ListaElementos.h"
+#include "shell/ListaElementos.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmTabla.h"
 

@@ -9,10 +9,10 @@
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmTabla.h"
-#include "windows/modGraficas.h"
+#include "pages/modGraficas.h"
 
 #include <QClipboard>
 #include <QComboBox>

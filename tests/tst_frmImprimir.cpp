@@ -2,12 +2,12 @@
 // translated captions, the margin boxes as a user types into them, and close.
 
 #include "Entorno.h"
-#include "printing/frmImprimir.h"
+#include "windows/frmImprimir.h"
 #include "shell/CajaImagen.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>

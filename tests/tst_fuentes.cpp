@@ -1,7 +1,7 @@
 // The font a caption takes for its room: the design font while the text
 // fits, then the narrow face of the same size, then smaller sizes.
 
-#include "shell/Fuentes.h"
+#include "pages/Fuentes.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 #include "catalogue/modOrdenar.h"
 #include "language/Catalogo.h"
 #include "language/modIdiomaEspañol.h"
-#include "shell/Twips.h"
-#include "windows/modGraficas.h"
+#include "pages/Twips.h"
+#include "pages/modGraficas.h"
 
 #include <QFont>
 #include <QGuiApplication>

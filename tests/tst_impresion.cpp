@@ -5,10 +5,10 @@
 
 #include "CajaMensaje.h"
 #include "EntornoIdiomas.h"
-#include "printing/ErrorImpresion.h"
+#include "pages/ErrorImpresion.h"
 #include "printing/Impresion.h"
-#include "printing/SuperficieGrabada.h"
-#include "printing/frmImprimir.h"
+#include "pages/SuperficieGrabada.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmTabla2.h"
 

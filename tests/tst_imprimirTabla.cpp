@@ -6,8 +6,8 @@
 
 #include "catalogue/TablaPeriodica.h"
 #include "printing/Impresion.h"
-#include "printing/PaginaTabla.h"
-#include "printing/SuperficieGrabada.h"
+#include "pages/PaginaTabla.h"
+#include "pages/SuperficieGrabada.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmTabla.h"

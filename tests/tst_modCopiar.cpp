@@ -4,7 +4,7 @@
 
 #include "Lienzo.h"
 
-#include "copy/modCopiar.h"
+#include "pages/modCopiar.h"
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
 #include "language/modIdiomaEspañol.h"

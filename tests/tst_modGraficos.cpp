@@ -5,7 +5,7 @@
 #include "Entorno.h"
 #include "Iconos.h"
 
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QCursor>

@@ -4,9 +4,9 @@
 
 #include "language/Catalogo.h"
 #include "language/modIdiomaEspañol.h"
-#include "printing/ErrorImpresion.h"
-#include "printing/SuperficieGrabada.h"
-#include "printing/modImprimir.h"
+#include "pages/ErrorImpresion.h"
+#include "pages/SuperficieGrabada.h"
+#include "pages/modImprimir.h"
 
 #include <QGuiApplication>
 #include <QTest>

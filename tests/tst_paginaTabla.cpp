@@ -8,10 +8,10 @@
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
 #include "language/modIdiomaEspañol.h"
-#include "printing/ErrorImpresion.h"
-#include "printing/PaginaTabla.h"
-#include "printing/SuperficieGrabada.h"
-#include "printing/SuperficiePintor.h"
+#include "pages/ErrorImpresion.h"
+#include "pages/PaginaTabla.h"
+#include "pages/SuperficieGrabada.h"
+#include "pages/SuperficiePintor.h"
 
 #include <QFile>
 #include <QGuiApplication>

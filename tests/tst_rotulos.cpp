@@ -6,7 +6,7 @@
 #include "EntornoIdiomas.h"
 #include "IdiomasIncluidos.h"
 
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "windows/frmTabla2.h"
 
 #include <QAbstractButton>

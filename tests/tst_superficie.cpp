@@ -3,9 +3,9 @@
 // where a picture canvas puts what is drawn on it.
 
 #include "language/Catalogo.h"
-#include "printing/ErrorImpresion.h"
-#include "printing/SuperficieGrabada.h"
-#include "printing/SuperficiePintor.h"
+#include "pages/ErrorImpresion.h"
+#include "pages/SuperficieGrabada.h"
+#include "pages/SuperficiePintor.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,13 +1,13 @@
 #include "Entorno.h"
 
 #include "catalogue/TablaPeriodica.h"
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 #include "windows/frmTabla2.h"
 

@@ -2,7 +2,7 @@
 
 #include "Entorno.h"
 
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "language/modIdiomaEspañol.h"
 #include "shell/Etiqueta.h"
 

@@ -6,7 +6,7 @@
 #include "Iconos.h"
 #include "ProgramaX11.h"
 
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 
 #include <QApplication>
 #include <QProcess>

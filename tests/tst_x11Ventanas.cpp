@@ -10,7 +10,7 @@
 
 #include "shell/Controles.h"
 #include "shell/Forma.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "CopiarImagen.h"
 
-#include "modCopiar.h"
-#include "printing/SuperficiePintor.h"
+#include "pages/modCopiar.h"
+#include "pages/SuperficiePintor.h"
 #include "shell/CajaImagen.h"
 #include "shell/Forma.h"
 #include "shell/Ventana.h"

@@ -1,15 +1,15 @@
 #include "modIdioma.h"
 
 #include "ArchivoIdioma.h"
-#include "ConsejoTextoPlano.h"
+#include "shell/ConsejoTextoPlano.h"
 #include "Catalogo.h"
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "modIdiomaEspañol.h"
 #include "shell/Control.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/Ventana.h"
-#include "windows/modGraficas.h"
+#include "pages/modGraficas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

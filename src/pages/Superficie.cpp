@@ -1,7 +1,7 @@
 #include "Superficie.h"
 
-#include "shell/Fuentes.h"
-#include "shell/Twips.h"
+#include "Fuentes.h"
+#include "Twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "SuperficieGrabada.h"
 
-#include "shell/Twips.h"
+#include "Twips.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "SuperficiePintor.h"
 
 #include "ErrorImpresion.h"
-#include "shell/Twips.h"
+#include "Twips.h"
 
 SuperficiePintor::SuperficiePintor(QPaintDevice *dispositivo, double dpiX, double dpiY, QSizeF area)
     : Superficie(dpiX, dpiY, area)

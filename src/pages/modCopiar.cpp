@@ -1,8 +1,8 @@
 #include "modCopiar.h"
 
 #include "language/Catalogo.h"
-#include "printing/SuperficiePintor.h"
-#include "shell/Twips.h"
+#include "SuperficiePintor.h"
+#include "Twips.h"
 
 namespace {
 

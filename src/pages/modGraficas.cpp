@@ -2,7 +2,7 @@
 
 #include "catalogue/modIdentificador.h"
 #include "language/Catalogo.h"
-#include "shell/Twips.h"
+#include "Twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

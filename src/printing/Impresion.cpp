@@ -1,18 +1,18 @@
 #include "Impresion.h"
 
-#include "ErrorImpresion.h"
-#include "PaginaTabla.h"
+#include "pages/ErrorImpresion.h"
+#include "pages/PaginaTabla.h"
 #include "SuperficieImpresora.h"
 #include "catalogue/modIdentificador.h"
-#include "frmImprimir.h"
+#include "windows/frmImprimir.h"
 #include "language/Catalogo.h"
-#include "modImprimir.h"
+#include "pages/modImprimir.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmTabla2.h"
-#include "windows/modGraficas.h"
+#include "pages/modGraficas.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

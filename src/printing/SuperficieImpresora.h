@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuperficiePintor.h"
+#include "pages/SuperficiePintor.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "CajaImagen.h"
 
-#include "Twips.h"
+#include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

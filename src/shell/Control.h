@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fuentes.h"
+#include "pages/Fuentes.h"
 
 #include <QColor>
 #include <QString>

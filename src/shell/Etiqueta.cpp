@@ -1,7 +1,7 @@
 #include "Etiqueta.h"
 
 #include "Control.h"
-#include "Twips.h"
+#include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ListaElementos.h"
 
 #include "language/modIdioma.h"
-#include "modOrdenar.h"
+#include "catalogue/modOrdenar.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "TarjetaElemento.h"
 
-#include "modIdentificador.h"
-#include "shell/Control.h"
-#include "shell/Etiqueta.h"
-#include "shell/Ventana.h"
+#include "catalogue/modIdentificador.h"
+#include "Control.h"
+#include "Etiqueta.h"
+#include "Ventana.h"
 
 TarjetaElemento TarjetaElemento::Buscar(const QWidget *v)
 {

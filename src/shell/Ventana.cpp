@@ -1,7 +1,7 @@
 #include "Ventana.h"
 
 #include "Control.h"
-#include "Twips.h"
+#include "pages/Twips.h"
 #include "modGraficos.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "Control.h"
 #include "Forma.h"
-#include "Twips.h"
+#include "pages/Twips.h"
 #include "Ventana.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "frmGraficas.h"
 #include "frmTabla.h"
 #include "frmTabla2.h"
-#include "language/frmSeleccionarIdioma.h"
-#include "printing/frmImprimir.h"
+#include "frmSeleccionarIdioma.h"
+#include "frmImprimir.h"
 
 Ventana *CrearVentana(const QString &nombre)
 {

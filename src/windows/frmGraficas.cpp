@@ -1,10 +1,10 @@
 #include "frmGraficas.h"
 
-#include "catalogue/ListaElementos.h"
+#include "shell/ListaElementos.h"
 #include "catalogue/modOrdenar.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
-#include "modGraficas.h"
+#include "pages/modCopiar.h"
+#include "pages/modGraficas.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -12,7 +12,7 @@
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "frmImprimir.h"
 
-#include "Impresion.h"
+#include "printing/Impresion.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
+#include "pages/modCopiar.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -11,7 +11,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QLineEdit>

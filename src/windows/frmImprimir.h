@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/TarjetaElemento.h"
-#include "modImprimir.h"
+#include "shell/TarjetaElemento.h"
+#include "pages/modImprimir.h"
 #include "shell/Ventana.h"
 
 class CajaImagen;

@@ -1,17 +1,17 @@
 #include "frmSeleccionarIdioma.h"
 
-#include "Ajustes.h"
-#include "ArchivoIdioma.h"
-#include "Catalogo.h"
+#include "language/Ajustes.h"
+#include "language/ArchivoIdioma.h"
+#include "language/Catalogo.h"
 #include "Configuracion.h"
-#include "modIdioma.h"
+#include "language/modIdioma.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QListWidget>

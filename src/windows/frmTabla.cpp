@@ -1,6 +1,6 @@
 #include "frmTabla.h"
 
-#include "catalogue/ListaElementos.h"
+#include "shell/ListaElementos.h"
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
@@ -11,7 +11,7 @@
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 namespace {

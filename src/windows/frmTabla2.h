@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DisenoTabla2.h"
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
 #include <QString>

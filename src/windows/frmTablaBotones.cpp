@@ -5,8 +5,8 @@
 
 #include "Configuracion.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
-#include "language/ConsejoTextoPlano.h"
+#include "pages/modCopiar.h"
+#include "shell/ConsejoTextoPlano.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -16,7 +16,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QCloseEvent>
