@@ -5,12 +5,15 @@
 // writes FOLDER/<window>-<shown|hidden>.png; then compare two folders, e.g.
 //   for f in A/*.png; do cmp -s "$f" "B/${f##*/}" || echo "${f##*/} differs"; done
 // (cmp on PNG files written by the same Qt compares their pixels).
+// CAPTURAS_IDIOMA=ZXEnglish.lng (a language file of the build folder) takes
+// the screenshots in that language, as the stored choice of the program.
 
 #include "Entorno.h"
 
 #include "windows/frmTabla.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,11 @@ void Capturas::ventanas()
     QVERIFY2(!carpeta.isEmpty(), "set CAPTURAS to the folder for the screenshots");
     QVERIFY(QDir().mkpath(carpeta));
     prueba::prepararEntorno();
+    if (const QString idioma = qEnvironmentVariable("CAPTURAS_IDIOMA"); !idioma.isEmpty()) {
+        const QString origen = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + idioma;
+        QVERIFY2(QFile::copy(origen, QDir(prueba::carpetaIdiomas()).filePath(idioma)), qPrintable(origen));
+        GuardarIdioma(idioma);
+    }
     frmTabla *f = prueba::iniciar<frmTabla>();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();

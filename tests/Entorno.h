@@ -8,11 +8,11 @@
 #include "language/Ajustes.h"
 #include "language/Catalogo.h"
 #include "language/modIdioma.h"
+#include "pages/modGraficas.h"
 #include "shell/Control.h"
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 #include "windows/Ventanas.h"
-#include "pages/modGraficas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,7 +57,7 @@ inline void prepararEntorno()
     PonerCarpetaPrograma(carpetaIdiomas());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
-    PonerFabricaDeVentanas(CrearVentana);
+    RegistrarVentanas();
 }
 
 // Back to the state of a program that has not started.
@@ -67,7 +67,7 @@ inline void reiniciar()
     VentanasCargadas = false;
     ListaDisponible = false;
     ArchivoIdioma.clear();
-    VentanasConForma.fill(false);
+    VentanasConForma.clear();
     NombresElementos.fill(QString());
     Textos.fill(QString());
     Mensajes.fill(QString());

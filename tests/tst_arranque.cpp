@@ -3,8 +3,8 @@
 
 #include "Entorno.h"
 
-#include "shell/ListaElementos.h"
 #include "shell/Etiqueta.h"
+#include "shell/ListaElementos.h"
 #include "windows/frmTabla.h"
 
 #include <QAbstractButton>
@@ -93,7 +93,9 @@ void TestArranque::primerArranque()
     QCOMPARE(caption("lblPesAt"), QString::fromUtf8("Masa Atómica (2)"));
     QCOMPARE(caption("lblDensidad"), QStringLiteral("Densidad (3)"));
     // The stored choice is read, never written, by a start.
-    QCOMPARE(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).value(QStringLiteral("Config/Idioma")).toString(),
+    QCOMPARE(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix"))
+                 .value(QStringLiteral("Config/Idioma"))
+                 .toString(),
              guardado);
 }
 
@@ -104,8 +106,9 @@ void TestArranque::cargaLasVentanasEnOrden()
     for (const Ventana *v : Ventana::Cargadas())
         nombres << v->objectName();
     QCOMPARE(nombres, (QStringList{"frmTabla", "frmTabla2", "frmImprimir", "frmGraficas", "frmSeleccionarIdioma"}));
-    for (std::size_t i = 0; i < VentanasConForma.size(); ++i)
-        QVERIFY2(VentanasConForma[i], qPrintable(nombres[static_cast<int>(i)]));
+    QCOMPARE(VentanasConForma.size(), nombres.size());
+    for (qsizetype i = 0; i < VentanasConForma.size(); ++i)
+        QVERIFY2(VentanasConForma[i], qPrintable(nombres[i]));
     for (const Ventana *v : Ventana::Cargadas().mid(1))
         QVERIFY2(!v->isVisible(), qPrintable(v->objectName()));
 }
@@ -223,12 +226,21 @@ void TestArranque::clicEnTodoElAncho_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("lista");       // the element list the control reorders, if any
     QTest::addColumn<QList<int>>("primeros"); // its first atomic numbers afterwards
-    QTest::newRow("main window, by group") << "frmTabla" << "optCol" << "cboElementos" << QList<int>{1, 3, 11};
-    QTest::newRow("main window, by name") << "frmTabla" << "optNom" << "cboElementos" << QList<int>{89, 13, 95};
-    QTest::newRow("graph window, by group")
-        << "frmGraficas" << "optCol" << "cboParaElementos" << QList<int>{1, 3, 11};
-    QTest::newRow("blinking on / off") << "frmTabla" << "chkParpadeo" << "" << QList<int>{};
-    QTest::newRow("load at start") << "frmSeleccionarIdioma" << "chkCargar" << "" << QList<int>{};
+    QTest::newRow("main window, by group") << "frmTabla"
+                                           << "optCol"
+                                           << "cboElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("main window, by name") << "frmTabla"
+                                          << "optNom"
+                                          << "cboElementos" << QList<int>{89, 13, 95};
+    QTest::newRow("graph window, by group") << "frmGraficas"
+                                            << "optCol"
+                                            << "cboParaElementos" << QList<int>{1, 3, 11};
+    QTest::newRow("blinking on / off") << "frmTabla"
+                                       << "chkParpadeo"
+                                       << "" << QList<int>{};
+    QTest::newRow("load at start") << "frmSeleccionarIdioma"
+                                   << "chkCargar"
+                                   << "" << QList<int>{};
 }
 
 // A click near the right end of an option button or a check box, far from

@@ -7,11 +7,11 @@
 #include "Lienzo.h"
 
 #include "Configuracion.h"
+#include "pages/Twips.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
-#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>
@@ -352,7 +352,7 @@ void tst_frmTablaBotones::minimizarYRestaurar()
     QTest::mousePress(m_f->findChild<CajaImagen *>(QStringLiteral("picMinimizar")), Qt::RightButton);
     QVERIFY(m_f->isMinimized());
     QVERIFY(!tabla2->isVisible());
-    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, true, false, false, false}));
+    QCOMPARE(m_f->VentanasVisibles(), (QList<bool>{false, true, false, false, false}));
     m_f->showNormal();
     QVERIFY(!m_f->isMinimized() && m_f->isVisible());
     QVERIFY(tabla2->isVisible());
@@ -371,7 +371,7 @@ void tst_frmTablaBotones::minimizarPorElSistema()
     graficas->show();
     m_f->showMinimized();
     QVERIFY(!graficas->isVisible());
-    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, false, false, true, false}));
+    QCOMPARE(m_f->VentanasVisibles(), (QList<bool>{false, false, false, true, false}));
     m_f->showNormal();
     QVERIFY(graficas->isVisible());
     QVERIFY(!tabla2->isVisible());

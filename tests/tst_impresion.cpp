@@ -6,16 +6,16 @@
 #include "CajaMensaje.h"
 #include "EntornoIdiomas.h"
 #include "pages/ErrorImpresion.h"
-#include "printing/Impresion.h"
 #include "pages/SuperficieGrabada.h"
-#include "windows/frmImprimir.h"
+#include "printing/Impresion.h"
 #include "windows/frmGraficas.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla2.h"
 
 #include <QLineEdit>
 
 using Trazo = SuperficieGrabada::Trazo;
-using Tipo = SuperficieGrabada::Tipo;
+using TipoTrazo = SuperficieGrabada::Tipo;
 
 class TestImpresion : public QObject
 {
@@ -237,7 +237,7 @@ void TestImpresion::imprimirOtraVezYMoverLaHoja()
     const QList<Trazo> &a = m_paginas[0]->Trazos();
     const QList<Trazo> &b = m_paginas[1]->Trazos();
     const QList<Trazo> &c = m_paginas[2]->Trazos();
-    QCOMPARE(a.last().tipo, Tipo::Fin);
+    QCOMPARE(a.last().tipo, TipoTrazo::Fin);
     QCOMPARE(a.size(), b.size());
     QCOMPARE(a.size(), c.size());
     QVERIFY(textos(*m_paginas[0]).contains(QStringLiteral("Hierro")));
@@ -247,7 +247,7 @@ void TestImpresion::imprimirOtraVezYMoverLaHoja()
         QCOMPARE(b[i].desde, a[i].desde);
         QCOMPARE(c[i].texto, a[i].texto);
         QCOMPARE(c[i].color, a[i].color);
-        if (a[i].tipo == Tipo::Texto || a[i].tipo == Tipo::Linea)
+        if (a[i].tipo == TipoTrazo::Texto || a[i].tipo == TipoTrazo::Linea)
             QCOMPARE(c[i].desde, a[i].desde + QPointF(0, 30));
     }
 }
@@ -321,7 +321,7 @@ void TestImpresion::errorAbandonaElTrabajo()
     for (const auto &pagina : m_paginas) {
         const QList<Trazo> &t = pagina->Trazos();
         QCOMPARE(t.size(), 1);
-        QCOMPARE(t[0].tipo, Tipo::Abandono);
+        QCOMPARE(t[0].tipo, TipoTrazo::Abandono);
     }
 }
 
@@ -355,9 +355,9 @@ void TestImpresion::grafica()
               << etiqueta(g, "lblValorMax")->Caption() + QStringLiteral("  g/cm^3");
     QCOMPARE(textos(s), esperados);
     const Trazo &imagen = s.Trazos()[1];
-    QCOMPARE(imagen.tipo, Tipo::Imagen);
+    QCOMPARE(imagen.tipo, TipoTrazo::Imagen);
     QCOMPARE(imagen.pixeles, QSize(433, 271));
-    QCOMPARE(s.Trazos().last().tipo, Tipo::Fin);
+    QCOMPARE(s.Trazos().last().tipo, TipoTrazo::Fin);
 }
 
 QTEST_MAIN(TestImpresion)

@@ -115,6 +115,7 @@ void tst_modGraficos::todasConForma()
     QVERIFY(std::none_of(VentanasConForma.begin(), VentanasConForma.end(), [](bool b) { return b; }));
     prueba::iniciar<frmTabla>();
     QCOMPARE(Ventana::Cargadas().size(), 5);
+    QCOMPARE(VentanasConForma.size(), 5);
     QVERIFY(std::all_of(VentanasConForma.begin(), VentanasConForma.end(), [](bool b) { return b; }));
 }
 

@@ -43,7 +43,18 @@ ValorColor letraVentana(int numero)
     return ValorNegro;
 }
 
-const EntornoTabla entornoVentana{letraVentana, {}};
+// The letter colours as the table window hands them, from a colour per cell.
+LetrasCeldas letras(const std::function<ValorColor(int)> &letra)
+{
+    LetrasCeldas l;
+    l.fill(-2);
+    for (int n = 1; n <= 114; ++n)
+        if (n != 113)
+            l[static_cast<std::size_t>(n)] = letra(n);
+    return l;
+}
+
+const EntornoTabla entornoVentana{letras(letraVentana), {}};
 
 // Atomic numbers in the order the page draws them.
 QList<int> elementos()
@@ -309,7 +320,7 @@ void TestPaginaTabla::simbolos()
     // In the last row the window shows iron's cell in the gases' letter colour.
     const bool hierroVerde = QByteArray(QTest::currentDataTag()).contains("verde");
     const EntornoTabla entorno{
-        [hierroVerde](int n) { return hierroVerde && n == 26 ? letraGasVentana : letraVentana(n); }, {}};
+        letras([hierroVerde](int n) { return hierroVerde && n == 26 ? letraGasVentana : letraVentana(n); }), {}};
     SuperficieGrabada s;
     ImprimirTabla(s, std::uint8_t(filtro), entorno);
     const Trazo t = deTipo(s, TipoTrazo::Texto)[elementos().indexOf(numero)];
@@ -522,7 +533,7 @@ void TestPaginaTabla::ceder()
 
     SuperficieGrabada s;
     QList<std::array<qsizetype, 3>> vistos;
-    const EntornoTabla entorno{letraVentana, [&] {
+    const EntornoTabla entorno{letras(letraVentana), [&] {
                                    vistos.append({deTipo(s, TipoTrazo::Caja).size(), deTipo(s, TipoTrazo::Linea).size(),
                                                   deTipo(s, TipoTrazo::Texto).size()});
                                    QVERIFY(ImprimiendoTabla());
@@ -551,7 +562,7 @@ void TestPaginaTabla::segundaImpresionRechazada()
     SuperficieGrabada s, otra;
     int cedidas = 0;
     bool dibujo = true;
-    const EntornoTabla entorno{letraVentana, [&] {
+    const EntornoTabla entorno{letras(letraVentana), [&] {
                                    if (cedidas++ == vez)
                                        dibujo = ImprimirTabla(otra, 6, entornoVentana);
                                }};
@@ -567,7 +578,7 @@ void TestPaginaTabla::segundaImpresionRechazada()
 void TestPaginaTabla::errorLiberaLaImpresion()
 {
     SuperficieGrabada s;
-    const EntornoTabla falla{letraVentana, [] { throw ErrorImpresion::Impresora(); }};
+    const EntornoTabla falla{letras(letraVentana), [] { throw ErrorImpresion::Impresora(); }};
     QVERIFY_THROWS_EXCEPTION(ErrorImpresion, ImprimirTabla(s, 1, falla));
     QVERIFY(!ImprimiendoTabla());
     SuperficieGrabada otra;

@@ -1,13 +1,13 @@
 #include "Entorno.h"
 
 #include "catalogue/TablaPeriodica.h"
-#include "shell/TarjetaElemento.h"
+#include "pages/Twips.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "pages/Twips.h"
+#include "shell/TarjetaElemento.h"
 #include "windows/frmTabla.h"
 #include "windows/frmTabla2.h"
 
@@ -111,7 +111,7 @@ void TestTabla2::arranque()
     QCOMPARE(m_t->findChildren<Etiqueta *>(QStringLiteral("lbl")).size(), CeldasEnTabla);
     QCOMPARE(m_t->lbl(113), nullptr);
     QCOMPARE(m_t->FiltroSeleccionado(), FiltroTabla(1));
-    QVERIFY(VentanasConForma[static_cast<std::size_t>(Ventana::Posicion(m_t))]);
+    QVERIFY(VentanasConForma[Ventana::Posicion(m_t)]);
 }
 
 void TestTabla2::celdas_data()

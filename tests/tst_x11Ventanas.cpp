@@ -8,9 +8,9 @@
 #include "Iconos.h"
 #include "ProgramaX11.h"
 
+#include "pages/Twips.h"
 #include "shell/Controles.h"
 #include "shell/Forma.h"
-#include "pages/Twips.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>
@@ -484,7 +484,7 @@ void tst_x11Ventanas::minimizarYRestaurar()
     ponerEstadoWm(m_f, 3);
     QTRY_VERIFY(m_f->isMinimized());
     QTRY_VERIFY(!tabla2->isVisible());
-    QCOMPARE(m_f->VentanasVisibles(), (std::array<bool, 5>{false, true, false, false, false}));
+    QCOMPARE(m_f->VentanasVisibles(), (QList<bool>{false, true, false, false, false}));
     ponerEstadoWm(m_f, 1);
     QTRY_VERIFY(!m_f->isMinimized());
     QTRY_VERIFY(tabla2->isVisible());

@@ -1,5 +1,6 @@
 #include "PaginaTabla.h"
 
+#include "ColoresCeldas.h"
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
 #include "language/Catalogo.h"
@@ -23,51 +24,27 @@ const QString derecha = QStringLiteral("der");
 
 constexpr QSizeF Pagina(297, 210);
 
-// The letter colour that passes each filter code of the table window: solids,
-// liquids, gases, synthetic, none (no cell has -1). Other codes pass all.
-constexpr std::uint8_t PrimerFiltro = 2;
-constexpr std::array<ValorColor, 5> LetraDeFiltro{ValorNegro, ValorAzul, ValorRgb(0, 192, 0), ValorRojo, -1};
+// The page's colours that the legend names.
+constexpr ValorColor FondoMetal = DeTipo(Tipo::Metal).pagina;
+constexpr ValorColor FondoNoMetal = DeTipo(Tipo::NoMetal).pagina;
+constexpr ValorColor FondoSemimetal = DeTipo(Tipo::Semimetal).pagina;
+constexpr ValorColor FondoGasNoble = DeTipo(Tipo::GasNoble).pagina;
+constexpr ValorColor LetraGaseoso = DeClase(Clase::Gaseoso).pagina;
+constexpr ValorColor LetraLiquido = DeClase(Clase::Liquido).pagina;
+constexpr ValorColor LetraSintetico = DeClase(Clase::Sintetico).pagina;
+constexpr ValorColor LetraSolido = DeClase(Clase::Solido).pagina;
 
-// Box fills by kind: the pale counterparts of the table window's backgrounds.
-constexpr ValorColor FondoMetal = ValorRgb(207, 255, 207);
-constexpr ValorColor FondoNoMetal = ValorRgb(255, 207, 159);
-constexpr ValorColor FondoSemimetal = ValorRgb(255, 255, 144);
-constexpr ValorColor FondoGasNoble = ValorRgb(159, 207, 255);
-
-// Symbol colours by state: the darker counterparts of the window's letters.
-constexpr ValorColor LetraGaseoso = ValorRgb(0, 127, 0);
-constexpr ValorColor LetraLiquido = ValorAzul;
-constexpr ValorColor LetraSintetico = ValorRojo;
-constexpr ValorColor LetraSolido = ValorNegro;
-
-ValorColor fondoDeTipo(Tipo tipo)
+// The letter colour that passes a filter code of the table window, as
+// decimal text: empty when every cell passes (codes outside 2 to 6 too), -1
+// (which no cell has) when none does.
+QString colorQuePasa(FiltroTabla codigo)
 {
-    switch (tipo) {
-    case Tipo::NoMetal:
-        return FondoNoMetal;
-    case Tipo::Semimetal:
-        return FondoSemimetal;
-    case Tipo::GasNoble:
-        return FondoGasNoble;
-    case Tipo::Metal:
-        break;
-    }
-    return FondoMetal;
-}
-
-ValorColor letraDeClase(Clase clase)
-{
-    switch (clase) {
-    case Clase::Gaseoso:
-        return LetraGaseoso;
-    case Clase::Liquido:
-        return LetraLiquido;
-    case Clase::Sintetico:
-        return LetraSintetico;
-    case Clase::Solido:
-        break;
-    }
-    return LetraSolido;
+    const Filtro *f = FiltroDe(codigo);
+    if (!f || f->muestra == Muestra::Todas)
+        return QString();
+    if (f->muestra == Muestra::Ninguna)
+        return QStringLiteral("-1");
+    return QString::number(ValorDeRgb(DeClase(f->clase).ventana));
 }
 
 // A box of the page: 15 x 13 units; rows 1 to 7 from y 59, the lanthanides
@@ -170,7 +147,7 @@ void ponerFuente(const QString &nombre, std::uint8_t puntos, bool negrita, bool 
 // table window has the letter colour the filter lets through.
 bool pasaFiltro(int numero, const EntornoTabla &entorno)
 {
-    return ColorFiltro.isEmpty() || ColorFiltro.toInt() == entorno.letraCelda(numero);
+    return ColorFiltro.isEmpty() || ColorFiltro.toInt() == entorno.letras[static_cast<std::size_t>(numero)];
 }
 
 void avanzarElemento()
@@ -187,7 +164,7 @@ void escribirSimbolos(Superficie &s, const EntornoTabla &entorno)
         const EntradaCatalogo *entrada = BuscarEntrada(celda.numero);
         const CajaPagina caja = cajaDe(celda);
         EscribirTexto(s, std::int16_t(caja.x1 + 7), std::int16_t(caja.y1 + 7), QString::fromUtf8(entrada->simbolo),
-                      letraDeClase(entrada->clase), QString(), false, entorno);
+                      DeClase(entrada->clase).pagina, QString(), false, entorno);
     }
 }
 
@@ -270,8 +247,7 @@ bool ImprimirTabla(Superficie &s, std::uint8_t filtro, const EntornoTabla &entor
     if (imprimiendo)
         return false;
     const MarcaImpresion marca;
-    const std::size_t indice = std::size_t(filtro) - PrimerFiltro; // wraps round below 2
-    ColorFiltro = indice < LetraDeFiltro.size() ? QString::number(LetraDeFiltro[indice]) : QString();
+    ColorFiltro = colorQuePasa(filtro);
     FiltroActual = filtro;
     s.PonerOrientacion(Orientacion::Apaisada);
     s.PonerEscala(Unidad::Usuario, Pagina);
@@ -287,7 +263,7 @@ void DibujarCasillas(Superficie &s, const EntornoTabla &entorno)
     ElementoEnCurso = 1;
     for (const Celda &celda : Celdas()) {
         const CajaPagina caja = cajaDe(celda);
-        DibujarCasilla(s, caja.x1, caja.y1, caja.x2, caja.y2, fondoDeTipo(celda.tipo), entorno);
+        DibujarCasilla(s, caja.x1, caja.y1, caja.x2, caja.y2, DeTipo(celda.tipo).pagina, entorno);
     }
     for (const LineaPagina &l : conectores)
         trazar(s, l);

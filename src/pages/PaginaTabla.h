@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Superficie.h"
+#include "language/Catalogo.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -14,11 +16,14 @@
 // with white symbols. It draws on any surface and neither opens nor ends a
 // printer job; the caller does that and reports errors.
 
+// The letter colour of each cell of the table window, by atomic number; an
+// atomic number without a cell (0, 113) has -2, which no colour is.
+using LetrasCeldas = std::array<ValorColor, UltimoElemento + 1>;
+
 // What the page needs from the program around it.
 struct EntornoTabla
 {
-    // The letter colour of the table window's cell of element n.
-    std::function<ValorColor(int numero)> letraCelda;
+    LetrasCeldas letras;
     // Lets pending events run (the windows repaint during the print).
     std::function<void()> ceder;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Colores.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -22,19 +24,6 @@ class QPaintDevice;
 // a fresh surface writes black text and lines, the thinnest line, no fill.
 // Operations that fail (a printer refusing the job) throw ErrorImpresion.
 
-// A colour as the drawing routines keep and compare it: red + 256 green +
-// 65536 blue, each 0 to 255.
-using ValorColor = std::int32_t;
-constexpr ValorColor ValorNegro = 0;
-constexpr ValorColor ValorRojo = 255;
-constexpr ValorColor ValorVerde = 65280;
-constexpr ValorColor ValorAzul = 16711680;
-constexpr ValorColor ValorBlanco = 16777215;
-
-constexpr ValorColor ValorRgb(int rojo, int verde, int azul)
-{
-    return rojo + 256 * verde + 65536 * azul;
-}
 QColor ColorDeValor(ValorColor valor);
 ValorColor ValorDeColor(const QColor &color);
 

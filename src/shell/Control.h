@@ -23,6 +23,11 @@ void PonerTag(QObject *control, const QString &tag);
 unsigned CambiosDeControles();
 void AnotarCambioDeControles();
 
+// An element cell of the periodic table: it carries its atomic number as its
+// Tag and shows its element's name as tooltip.
+void MarcarCeldaElemento(QObject *control);
+bool EsCeldaElemento(const QObject *control);
+
 bool TieneCaption(const QObject *control);
 QString Caption(const QObject *control);
 void PonerCaption(QObject *control, const QString &caption);

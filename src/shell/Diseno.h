@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/Colores.h"
+
 #include <QRgb>
 
 class Etiqueta;
@@ -11,11 +13,6 @@ class QWidget;
 // Design tables: windows that place many similar labels describe them in
 // constant tables of these rows and build them in one loop.
 
-// A colour written as #RRGGBB.
-constexpr QRgb Rgb(unsigned rrggbb)
-{
-    return 0xFF000000u | rrggbb;
-}
 // In a background column: no background of its own.
 constexpr QRgb Transparente = 0;
 

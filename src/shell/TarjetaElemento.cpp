@@ -1,9 +1,10 @@
 #include "TarjetaElemento.h"
 
-#include "catalogue/modIdentificador.h"
 #include "Control.h"
 #include "Etiqueta.h"
 #include "Ventana.h"
+#include "catalogue/modIdentificador.h"
+#include "language/Catalogo.h"
 
 TarjetaElemento TarjetaElemento::Buscar(const QWidget *v)
 {
@@ -30,4 +31,13 @@ void MostrarElemento(Ventana *ventana)
     c->lblPeso->PonerCaption(t.peso);
     c->lblVale->PonerCaption(t.vale);
     c->lblElec->PonerCaption(t.elec);
+}
+
+void RenombrarTarjeta(const TarjetaElemento &t)
+{
+    if (t.lblNombre->Caption().isEmpty())
+        return;
+    const int n = t.lblNum->Caption().toInt();
+    if (n >= 1 && n <= UltimoElemento)
+        t.lblNombre->PonerCaption(NombresElementos[static_cast<std::size_t>(n)]);
 }

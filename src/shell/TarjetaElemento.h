@@ -21,6 +21,10 @@ struct TarjetaElemento
     static TarjetaElemento Buscar(const QWidget *ventana);
 };
 
+// After a language load: the name of the element the card shows, in the
+// current language; a card that shows no element stays empty.
+void RenombrarTarjeta(const TarjetaElemento &tarjeta);
+
 // Writes the current element record into the window's card; the print
 // window's name keeps its own text colour.
 void MostrarElemento(Ventana *ventana);

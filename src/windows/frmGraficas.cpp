@@ -1,8 +1,9 @@
 #include "frmGraficas.h"
 
-#include "shell/ListaElementos.h"
 #include "catalogue/modOrdenar.h"
 #include "copy/CopiarImagen.h"
+#include "frmImprimir.h"
+#include "pages/Twips.h"
 #include "pages/modCopiar.h"
 #include "pages/modGraficas.h"
 #include "printing/Impresion.h"
@@ -12,7 +13,7 @@
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
-#include "pages/Twips.h"
+#include "shell/ListaElementos.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -24,44 +25,36 @@ namespace {
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb amarillo = Rgb(0xFFFF00);
-constexpr QRgb grisClaro = Rgb(0xC0C0C0);
+using namespace Colores;
 
 constexpr DisenoEtiqueta rotulos[] = {
-    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, Rgb(0x000000), grisClaro, SansSerif},
-    {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, amarillo, Rgb(0x000000), SansSerif},
-    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, amarillo, Rgb(0x8080FF),
-     SansSerif},
+    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, Negro, Gris, SansSerif},
+    {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, Amarillo, Negro, SansSerif},
+    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, Amarillo, AzulClaro, SansSerif},
 };
 
 constexpr DisenoEtiqueta extremos[] = {
-    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
-    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
+    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, Gris, Transparente, SansSerif},
+    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, Gris, Transparente, SansSerif},
 };
 
 constexpr DisenoBoton imprimir = {
-    {"lblImprimirGrafica", 270, 4905, 1095, 375, "IMPRIMIR GRÁFICA", "135", A::Centro, J::Envolver, Rgb(0x00FF00),
+    {"lblImprimirGrafica", 270, 4905, 1095, 375, "IMPRIMIR GRÁFICA", "135", A::Centro, J::Envolver, VerdeVivo,
      Transparente, SansSerifNegrita},
-    {"shpImprimirGrafica", 240, 4830, 1155, 540, Rgb(0xFF0000)},
-    {"shpImprimirGrafica2", 240, 4800, 1155, 540, Rgb(0xC00000)},
-};
-
-struct DisenoOrden
-{
-    DisenoControl opcion;
-    int criterio;
+    {"shpImprimirGrafica", 240, 4830, 1155, 540, Rojo},
+    {"shpImprimirGrafica2", 240, 4800, 1155, 540, RojoOscuro},
 };
 
 constexpr DisenoOrden opciones[] = {
-    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
-    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
+    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Verde}, PorNumero},
+    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Verde}, PorGrupo},
 };
 
 constexpr const char *propiedades[] = {"Densidad", "Peso atómico", "Punto de ebullición", "Punto de fusión"};
 
 Marco *crearMarco(QWidget *padre, const char *nombre, int izquierda, const char *tag, const char *caption)
 {
-    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, amarillo});
+    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, Amarillo});
 }
 
 QComboBox *crearLista(QWidget *padre, const char *nombre, const QRect &twips)
@@ -114,12 +107,7 @@ void frmGraficas::crearGrafica()
 void frmGraficas::crearOrden()
 {
     Marco *marco = crearMarco(this, "fraOrdenar", 3360, "10", "Ordenar por...");
-    for (const DisenoOrden &d : opciones) {
-        Opcion *o = CrearOpcion(marco, d.opcion);
-        o->setChecked(d.criterio == PorNumero);
-        const int criterio = d.criterio;
-        connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
-    }
+    m_optNum = CrearOpcionesOrden(marco, opciones, [this](int criterio) { ordenarPor(criterio); }).first();
 }
 
 void frmGraficas::crearExtremos()
@@ -146,7 +134,7 @@ void frmGraficas::crearPropiedad()
 void frmGraficas::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
-    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(m_cboLista->currentText()); });
+    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(Pagina()); });
     CrearCirculoCopiar(this, 7730, 3870);
     connect(CrearBotonCerrar(this, 7690, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
@@ -237,10 +225,36 @@ void frmGraficas::escribirInformacion()
     m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
 }
 
+void frmGraficas::RenombrarElementos()
+{
+    // The element list has its names in the new language by now.
+    if (!m_txtInfoElemento->Caption().isEmpty())
+        escribirInformacion();
+}
+
+PaginaGrafica frmGraficas::Pagina() const
+{
+    PaginaGrafica pagina;
+    pagina.titulo = m_cboLista->currentText();
+    // The picture as the window keeps it, not drawn again for the printer.
+    pagina.grafica = m_picGrafica->Superficie().Imagen();
+    pagina.porNumero = m_optNum->isChecked();
+    pagina.escala = EtiquetasEscala;
+    pagina.unidad = UnidadGrafica;
+    pagina.minimo = m_lblValorMin->Caption();
+    pagina.maximo = m_lblValorMax->Caption();
+    return pagina;
+}
+
+DatosGrafica frmGraficas::Datos() const
+{
+    return {m_cboLista->currentText(), m_optNum->isChecked()};
+}
+
 void frmGraficas::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e);
     // Scale and graph, side by side as the window shows them.
     const QSize tamano(m_picEscalas->width() + m_picGrafica->width(), m_picEscalas->height());
-    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica, Datos()});
 }

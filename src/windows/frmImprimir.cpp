@@ -1,8 +1,11 @@
 #include "frmImprimir.h"
 
+#include "catalogue/TablaPeriodica.h"
+#include "catalogue/modIdentificador.h"
+#include "language/Catalogo.h"
+#include "pages/ColoresCeldas.h"
+#include "pages/Twips.h"
 #include "printing/Impresion.h"
-#include "copy/CopiarImagen.h"
-#include "pages/modCopiar.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -11,7 +14,6 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QLineEdit>
@@ -22,9 +24,7 @@ namespace {
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb negro = Rgb(0x000000);
-constexpr QRgb amarillo = Rgb(0xFFFF00);
-constexpr QRgb verdeMargen = Rgb(0x00C000);
+using namespace Colores;
 // Stands for the system highlight colour in the table; set when built.
 constexpr QRgb resaltado = Rgb(0x000080);
 
@@ -34,18 +34,18 @@ constexpr DisenoFuente sansValorNegrita{"MS Sans Serif", 12, true};
 
 // The captions of the card, sized to their text.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblPropiedades2", 330, 2400, 0, 0, "Propiedades", "102", A::Izquierda, J::ATexto, negro, Transparente,
+    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblPropiedades2", 330, 2400, 0, 0, "Propiedades", "102", A::Izquierda, J::ATexto, Negro, Transparente,
      sansRotulo},
-    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblEbu2", 4275, 1020, 0, 0, "P. de ebullición", "2", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
-    {"lblElec2", 4275, 2850, 0, 0, "Estr. Electrónica", "9", A::Izquierda, J::ATexto, negro, Transparente, sansRotulo},
+    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblEbu2", 4275, 1020, 0, 0, "P. de ebullición", "2", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblElec2", 4275, 2850, 0, 0, "Estr. Electrónica", "9", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
 };
 
 // The values: the nine labels of an element card, the state and the kind.
@@ -53,15 +53,15 @@ constexpr DisenoEtiqueta valores[] = {
     {"lblNombre", 2295, 600, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Rgb(0x0000C0), Transparente,
      sansValorNegrita},
     {"lblSim", 2295, 1020, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, resaltado, Transparente, sansValorNegrita},
-    {"lblNum", 2295, 1500, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValorNegrita},
-    {"lblEstado", 2295, 1950, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
-    {"lblPropiedades", 2295, 2400, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
-    {"lblPeso", 2295, 2850, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Rgb(0xC00000), Transparente, sansValor},
-    {"lblEbu", 6540, 1020, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
-    {"lblFus", 6540, 1500, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
-    {"lblDen", 6540, 1950, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Rgb(0xC000C0), Transparente, sansValor},
-    {"lblVale", 6540, 2400, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValorNegrita},
-    {"lblElec", 6540, 2850, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Rgb(0x008000), Transparente, sansValor},
+    {"lblNum", 2295, 1500, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValorNegrita},
+    {"lblEstado", 2295, 1950, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
+    {"lblPropiedades", 2295, 2400, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
+    {"lblPeso", 2295, 2850, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, RojoOscuro, Transparente, sansValor},
+    {"lblEbu", 6540, 1020, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
+    {"lblFus", 6540, 1500, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
+    {"lblDen", 6540, 1950, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Purpura, Transparente, sansValor},
+    {"lblVale", 6540, 2400, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValorNegrita},
+    {"lblElec", 6540, 2850, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, VerdeOscuro, Transparente, sansValor},
 };
 
 struct DisenoLinea
@@ -78,26 +78,24 @@ constexpr DisenoLinea lineas[] = {
     {"Line11", 4140, 3188, 4140, 480}, {"Line12", 6420, 3195, 6420, 960}, {"Line13", 9240, 3195, 9240, 960},
 };
 
-constexpr DisenoControl marcoAjustar{"fraAjustar", 120, 3360, 1935, 975, "En centímetros:", "110", amarillo};
+constexpr DisenoControl marcoAjustar{"fraAjustar", 120, 3360, 1935, 975, "En centímetros:", "110", Amarillo};
 
 constexpr DisenoEtiqueta rotulosMargen[] = {
-    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, verdeMargen, Transparente,
-     SansSerif},
-    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, verdeMargen, Transparente,
-     SansSerif},
+    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
+    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
 };
 
 // Never translated: no Tag.
 constexpr DisenoEtiqueta escala = {
     "lblEscala", 240,          120,       0,        0,     "1:1   (16 cm x 9 cm)",
-    nullptr,     A::Izquierda, J::ATexto, amarillo, negro, TimesNegrita,
+    nullptr,     A::Izquierda, J::ATexto, Amarillo, Negro, TimesNegrita,
 };
 
 constexpr DisenoBoton imprimir = {
-    {"lblImprimir", 5310, 3825, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, Rgb(0x00FF00), Transparente,
+    {"lblImprimir", 5310, 3825, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, VerdeVivo, Transparente,
      SansSerifNegrita},
-    {"shpImprimir", 5280, 3750, 1155, 375, Rgb(0xFF0000)},
-    {"shpImprimir2", 5280, 3720, 1155, 375, Rgb(0xC00000)},
+    {"shpImprimir", 5280, 3750, 1155, 375, Rojo},
+    {"shpImprimir2", 5280, 3720, 1155, 375, RojoOscuro},
 };
 
 QLineEdit *crearMargen(QWidget *padre, const char *nombre, int arriba)
@@ -163,7 +161,7 @@ void frmImprimir::crearMargenes()
 void frmImprimir::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
-    connect(boton.etiqueta, &Etiqueta::Click, this, [] { ImprimirDatos(); });
+    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirDatos(Hoja()); });
     CrearCirculoCopiar(this, 8880, 3390);
     connect(CrearBotonCerrar(this, 8840, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
@@ -200,6 +198,60 @@ void frmImprimir::mousePressEvent(QMouseEvent *e)
     Ventana::mousePressEvent(e);
     // The sheet where it lies, at the canvas's designed size: the canvas
     // itself holds the last picture, whatever its kind.
-    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()),
-                 {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()),
+           {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos, {}});
+}
+
+namespace {
+
+frmImprimir *ventanaImprimir()
+{
+    return qobject_cast<frmImprimir *>(CargarVentana(QStringLiteral("frmImprimir")));
+}
+
+// A caption from a text number, with that number as Tag so that a language
+// load translates it again; text 0 leaves the label as it was.
+void ponerTexto(Etiqueta *etiqueta, int texto)
+{
+    if (texto <= 0)
+        return;
+    PonerTag(etiqueta, QString::number(texto));
+    etiqueta->PonerCaption(Textos[static_cast<std::size_t>(texto)]);
+}
+
+// The kind of an element: the background of its cell on the table window.
+int textoDeTipo(int numero)
+{
+    const Celda *celda = BuscarCelda(numero);
+    return celda ? TextoDeTipo(ValorDeRgb(DeTipo(celda->tipo).ventana)) : 0;
+}
+
+} // namespace
+
+void PrepararImpresion(const Ventana *ventana)
+{
+    const TarjetaElemento *origen = ventana ? ventana->Tarjeta() : nullptr;
+    bool ok = false;
+    const uint numero = origen ? origen->lblNum->Caption().toUInt(&ok) : 0;
+    if (!ok || numero > 255)
+        return;
+    frmImprimir *imprimir = ventanaImprimir();
+    if (!imprimir)
+        return;
+
+    Identificar(static_cast<std::uint8_t>(numero));
+    MostrarElemento(imprimir);
+    ponerTexto(imprimir->lblEstado(),
+               TextoDeEstado(ValorRgb(ElementoActual.Rojo, ElementoActual.Verde, ElementoActual.Azul)));
+    ponerTexto(imprimir->lblPropiedades(), textoDeTipo(ElementoActual.NumeroAtomico));
+    Etiqueta *densidad = imprimir->Tarjeta()->lblDen;
+    densidad->PonerCaption(DensidadEnUnaLinea(densidad->Caption()));
+}
+
+bool Copiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura)
+{
+    return PulsarCopiar(ventana, twips, captura, [] {
+        const frmImprimir *imprimir = ventanaImprimir();
+        return imprimir ? imprimir->picParaImprimirTodo() : nullptr;
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/TarjetaElemento.h"
+#include "copy/CopiarImagen.h"
 #include "pages/modImprimir.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
 class CajaImagen;
@@ -11,9 +12,9 @@ class QLineEdit;
 // The print window: the data sheet of one element as it prints, with its
 // state and kind, the two margins in centimetres as typed, the print button
 // and the copy circle. It shows what PrepararImpresion put on its card and
-// prints that; it never looks an element up by itself. The hidden canvas
-// picParaImprimirTodo lies at the place of the sheet, for the clipboard
-// picture.
+// prints that; it never looks an element up by itself. Its hidden canvas
+// picParaImprimirTodo, at the place of the sheet, is where every window's
+// clipboard picture is composed; it keeps the last one.
 class frmImprimir final : public Ventana
 {
     Q_OBJECT
@@ -48,3 +49,14 @@ private:
     QLineEdit *m_txtLat = nullptr;
     CajaImagen *m_picParaImprimirTodo = nullptr;
 };
+
+// Puts the element on ventana's card (frmTabla or frmTabla2) on the print
+// window, with its state, its kind (the background of its cell on the table
+// window) and the density on one line; loads the print window, hidden, when
+// needed. The caller shows it.
+void PrepararImpresion(const Ventana *ventana);
+
+// The press handler of every window's copy circle (PulsarCopiar), composing
+// on the print window's canvas; the print window loads when a copy first
+// needs it.
+bool Copiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura);

@@ -1,17 +1,17 @@
 #include "frmSeleccionarIdioma.h"
 
+#include "Configuracion.h"
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
-#include "Configuracion.h"
 #include "language/modIdioma.h"
+#include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
-#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QListWidget>
@@ -22,9 +22,7 @@ namespace {
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb negro = Rgb(0x000000);
-constexpr QRgb rotulo = Rgb(0x00C000);
-constexpr QRgb dato = Rgb(0x00FF00);
+using namespace Colores;
 
 // The texts the header shows before any file is shown.
 constexpr const char *esperandoDiseno = "Estoy esperando vuestras traducciones. Haced click en el botón \"COLABORAR\" "
@@ -33,35 +31,37 @@ constexpr const char *comentariosDiseno = "Para cualquier duda sobre el programa
 
 // Inside the frame: the names of the header lines, then their values.
 constexpr DisenoEtiqueta informacion[] = {
-    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
-    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
-    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, rotulo, Transparente, SansSerif},
-    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, rotulo, Transparente,
+    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
+    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
+    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
+    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, Verde, Transparente,
      SansSerif},
-    {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
-    {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
-    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, dato, Transparente, SansSerif},
-    {"lblComentarios", 1080, 960, 1575, 1095, comentariosDiseno, "Waiting", A::Izquierda, J::Envolver, dato,
+    {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente,
+     SansSerif},
+    {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente,
+     SansSerif},
+    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente, SansSerif},
+    {"lblComentarios", 1080, 960, 1575, 1095, comentariosDiseno, "Waiting", A::Izquierda, J::Envolver, VerdeVivo,
      Transparente, SansSerif},
 };
 
 constexpr DisenoEtiqueta esperando = {
-    "lblEsperando", 120, 2520, 5055, 735, esperandoDiseno, "Waiting", A::Izquierda, J::Envolver, dato, Transparente,
-    SansSerif,
+    "lblEsperando", 120,          2520,        5055,      735,          esperandoDiseno,
+    "Waiting",      A::Izquierda, J::Envolver, VerdeVivo, Transparente, SansSerif,
 };
 
 constexpr DisenoBoton cargarIdioma{
-    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo, Rgb(0x00FFFF),
+    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo, Cian,
      Transparente, SansSerifNegrita},
-    {"shpCargarIdioma", 765, 3360, 3795, 375, Rgb(0xFFC0FF)},
-    {"shpCargarIdioma2", 765, 3330, 3795, 375, Rgb(0xFF80FF)},
+    {"shpCargarIdioma", 765, 3360, 3795, 375, RosaClaro},
+    {"shpCargarIdioma2", 765, 3330, 3795, 375, Rosa},
 };
 
 constexpr DisenoBoton colaborar{
-    {"lblColaborar", 1845, 3915, 1575, 255, "COLABORAR", "155", A::Centro, J::Fijo, Rgb(0x00FF00), Transparente,
+    {"lblColaborar", 1845, 3915, 1575, 255, "COLABORAR", "155", A::Centro, J::Fijo, VerdeVivo, Transparente,
      SansSerifNegrita},
-    {"shpColaborar", 1815, 3840, 1635, 375, Rgb(0xFF0000)},
-    {"shpColaborar2", 1815, 3810, 1635, 375, Rgb(0xC00000)},
+    {"shpColaborar", 1815, 3840, 1635, 375, Rojo},
+    {"shpColaborar2", 1815, 3810, 1635, 375, RojoOscuro},
 };
 
 // The Tags the cross of this window's close picture carries.
@@ -74,7 +74,7 @@ frmSeleccionarIdioma::frmSeleccionarIdioma()
 {
     setFont(FuenteDe(SansSerif));
     m_chkCargar = new Casilla(this, QStringLiteral("chkCargar"), QRect(120, 200, 4455, 255));
-    PonerColores(m_chkCargar, QColor::fromRgb(negro), QColor(255, 192, 128));
+    PonerColores(m_chkCargar, QColor::fromRgb(Negro), QColor(255, 192, 128));
     PonerTag(m_chkCargar, QStringLiteral("158"));
     m_chkCargar->PonerCaption(QStringLiteral("Cargar al inicio"));
     connect(m_chkCargar, &Casilla::clicked, this, &frmSeleccionarIdioma::chkCargar_Click);
@@ -85,7 +85,7 @@ frmSeleccionarIdioma::frmSeleccionarIdioma()
 void frmSeleccionarIdioma::crearInformacion()
 {
     auto *marco = new Marco(this, QStringLiteral("fraInformacionTraducción"), QRect(2400, 420, 2775, 2060));
-    PonerColores(marco, QColor::fromRgb(negro), QColor(255, 255, 0));
+    PonerColores(marco, QColor::fromRgb(Negro), QColor(255, 255, 0));
     marco->PonerCaption(QStringLiteral("Información sobre la traducción"));
     for (const DisenoEtiqueta &d : informacion)
         CrearEtiqueta(marco, d);

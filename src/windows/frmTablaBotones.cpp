@@ -4,19 +4,17 @@
 #include "frmTabla.h"
 
 #include "Configuracion.h"
-#include "copy/CopiarImagen.h"
-#include "pages/modCopiar.h"
-#include "shell/ConsejoTextoPlano.h"
-#include "printing/Impresion.h"
+#include "frmImprimir.h"
+#include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
+#include "shell/ConsejoTextoPlano.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "pages/Twips.h"
 #include "shell/modGraficos.h"
 
 #include <QCloseEvent>
@@ -31,8 +29,7 @@ namespace {
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb verde = Rgb(0x00FF00);
-constexpr QRgb negro = Rgb(0x000000);
+using namespace Colores;
 
 struct BotonVentana
 {
@@ -41,47 +38,39 @@ struct BotonVentana
 };
 
 constexpr BotonVentana botones[] = {
-    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, verde, Transparente,
+    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, VerdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpVerTabla", 120, 2185, 1155, 545, Rgb(0xFF0000)},
-      {"shpVerTabla2", 120, 2160, 1155, 545, Rgb(0xC00000)}},
+      {"shpVerTabla", 120, 2185, 1155, 545, Rojo},
+      {"shpVerTabla2", 120, 2160, 1155, 545, RojoOscuro}},
      "frmTabla2"},
-    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verde, Transparente,
+    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, VerdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpImprimir", 120, 2805, 1155, 375, Rgb(0xFF0000)},
-      {"shpImprimir2", 120, 2775, 1155, 375, Rgb(0xC00000)}},
+      {"shpImprimir", 120, 2805, 1155, 375, Rojo},
+      {"shpImprimir2", 120, 2775, 1155, 375, RojoOscuro}},
      "frmImprimir"},
-    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, verde, Transparente,
+    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, VerdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpGraficas", 120, 3270, 1155, 375, Rgb(0xFF0000)},
-      {"shpGraficas2", 120, 3240, 1155, 375, Rgb(0xC00000)}},
+      {"shpGraficas", 120, 3270, 1155, 375, Rojo},
+      {"shpGraficas2", 120, 3240, 1155, 375, RojoOscuro}},
      "frmGraficas"},
-    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo,
-       Rgb(0x00FFFF), Transparente, SansSerifNegrita},
-      {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, Rgb(0xFFC0FF)},
-      {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rgb(0xFF80FF)}},
+    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo, Cian,
+       Transparente, SansSerifNegrita},
+      {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, RosaClaro},
+      {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rosa}},
      "frmSeleccionarIdioma"},
 };
 
 // The links and the author's name; their tooltips repeat the caption in capitals.
 constexpr DisenoEtiqueta enlaces[] = {
-    {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), negro, SansSerif},
-    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Rgb(0xFFFF00), negro, SansSerif},
-    {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), negro, Arial},
+    {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), Negro, SansSerif},
+    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Amarillo, Negro, SansSerif},
+    {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), Negro, Arial},
 };
 
 // Shows text 20 of a loaded language, when it has one.
 constexpr DisenoEtiqueta traducido = {
-    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, VerdeVivo, Transparente, SansSerif,
 };
-
-void mostrarVentana(const char *nombre)
-{
-    if (Ventana *v = Ventana::Buscar(QString::fromUtf8(nombre))) {
-        v->show();
-        v->raise();
-    }
-}
 
 // A link that cannot be opened does nothing.
 void abrir(const QUrl &direccion)
@@ -109,7 +98,7 @@ void frmTabla::crearBotones()
         connect(boton.etiqueta, &Etiqueta::Click, this, [this, ventana, imprimir] {
             if (imprimir)
                 PrepararImpresion(this);
-            mostrarVentana(ventana);
+            MostrarVentana(QString::fromUtf8(ventana));
         });
     }
 }
@@ -170,7 +159,7 @@ void frmTabla::crearCerrarYMinimizar()
 void frmTabla::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e); // a drag with the left button alone
-    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picTodo, m_picTodo->size(), TipoVentana});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picTodo, m_picTodo->size(), TipoVentana, {}});
 }
 
 void frmTabla::Timer1_Timer()
@@ -196,8 +185,9 @@ void frmTabla::picMinimizar_MouseDown()
 void frmTabla::guardarYOcultarVentanas()
 {
     const QList<Ventana *> cargadas = Ventana::Cargadas();
-    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p) {
-        m_ventanasVisibles[static_cast<std::size_t>(p)] = cargadas[p]->isVisible();
+    m_ventanasVisibles = QList<bool>(cargadas.size(), false);
+    for (qsizetype p = 1; p < cargadas.size(); ++p) {
+        m_ventanasVisibles[p] = cargadas[p]->isVisible();
         cargadas[p]->hide();
     }
 }
@@ -205,8 +195,8 @@ void frmTabla::guardarYOcultarVentanas()
 void frmTabla::restaurarVentanas()
 {
     const QList<Ventana *> cargadas = Ventana::Cargadas();
-    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p)
-        cargadas[p]->setVisible(m_ventanasVisibles[static_cast<std::size_t>(p)]);
+    for (qsizetype p = 1; p < cargadas.size() && p < m_ventanasVisibles.size(); ++p)
+        cargadas[p]->setVisible(m_ventanasVisibles[p]);
     setVisible(true);
 }
 
