@@ -34,22 +34,22 @@ constexpr ValorColor ValorDeRgb(QRgb color)
 }
 
 namespace Colores {
-constexpr QRgb Negro = Rgb(0x000000);
-constexpr QRgb Blanco = Rgb(0xFFFFFF);
-constexpr QRgb Amarillo = Rgb(0xFFFF00);
-constexpr QRgb Rojo = Rgb(0xFF0000);
-constexpr QRgb RojoOscuro = Rgb(0xC00000);
-constexpr QRgb Verde = Rgb(0x00C000);
-constexpr QRgb VerdeVivo = Rgb(0x00FF00);
-constexpr QRgb VerdeOscuro = Rgb(0x008000);
-constexpr QRgb VerdeClaro = Rgb(0x80FF80);
-constexpr QRgb Azul = Rgb(0x0000FF);
-constexpr QRgb AzulClaro = Rgb(0x8080FF);
-constexpr QRgb Cian = Rgb(0x00FFFF);
-constexpr QRgb CianOscuro = Rgb(0x00C0C0);
-constexpr QRgb Magenta = Rgb(0xFF00FF);
-constexpr QRgb Purpura = Rgb(0xC000C0);
-constexpr QRgb Gris = Rgb(0xC0C0C0);
-constexpr QRgb Rosa = Rgb(0xFF80FF);
-constexpr QRgb RosaClaro = Rgb(0xFFC0FF);
+constexpr QRgb negro = Rgb(0x000000);
+constexpr QRgb blanco = Rgb(0xFFFFFF);
+constexpr QRgb amarillo = Rgb(0xFFFF00);
+constexpr QRgb rojo = Rgb(0xFF0000);
+constexpr QRgb rojoOscuro = Rgb(0xC00000);
+constexpr QRgb verde = Rgb(0x00C000);
+constexpr QRgb verdeVivo = Rgb(0x00FF00);
+constexpr QRgb verdeOscuro = Rgb(0x008000);
+constexpr QRgb verdeClaro = Rgb(0x80FF80);
+constexpr QRgb azul = Rgb(0x0000FF);
+constexpr QRgb azulClaro = Rgb(0x8080FF);
+constexpr QRgb cian = Rgb(0x00FFFF);
+constexpr QRgb cianOscuro = Rgb(0x00C0C0);
+constexpr QRgb magenta = Rgb(0xFF00FF);
+constexpr QRgb purpura = Rgb(0xC000C0);
+constexpr QRgb gris = Rgb(0xC0C0C0);
+constexpr QRgb rosa = Rgb(0xFF80FF);
+constexpr QRgb rosaClaro = Rgb(0xFFC0FF);
 } // namespace Colores

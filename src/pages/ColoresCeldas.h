@@ -23,10 +23,10 @@ struct ColoresTipo
 };
 
 inline constexpr ColoresTipo ColoresDeTipo[] = {
-    {Tipo::Metal, Colores::VerdeClaro, ValorRgb(207, 255, 207)},
-    {Tipo::NoMetal, Colores::Rojo, ValorRgb(255, 207, 159)},
-    {Tipo::Semimetal, Colores::Amarillo, ValorRgb(255, 255, 144)},
-    {Tipo::GasNoble, Colores::Cian, ValorRgb(159, 207, 255)},
+    {Tipo::Metal, Colores::verdeClaro, ValorRgb(207, 255, 207)},
+    {Tipo::NoMetal, Colores::rojo, ValorRgb(255, 207, 159)},
+    {Tipo::Semimetal, Colores::amarillo, ValorRgb(255, 255, 144)},
+    {Tipo::GasNoble, Colores::cian, ValorRgb(159, 207, 255)},
 };
 
 struct ColoresClase
@@ -37,10 +37,10 @@ struct ColoresClase
 };
 
 inline constexpr ColoresClase ColoresDeClase[] = {
-    {Clase::Solido, Colores::Negro, ValorNegro},
-    {Clase::Liquido, Colores::Azul, ValorAzul},
-    {Clase::Gaseoso, Colores::Verde, ValorRgb(0, 127, 0)},
-    {Clase::Sintetico, Colores::Rojo, ValorRojo},
+    {Clase::Solido, Colores::negro, ValorNegro},
+    {Clase::Liquido, Colores::azul, ValorAzul},
+    {Clase::Gaseoso, Colores::verde, ValorRgb(0, 127, 0)},
+    {Clase::Sintetico, Colores::rojo, ValorRojo},
 };
 
 constexpr const ColoresTipo &DeTipo(Tipo tipo)

@@ -43,8 +43,8 @@ bool instalada(const QString &cara)
 QString caraEstrecha(const QString &familia)
 {
     for (const Sustituta &s : sustitutas)
-        if ((familia == QLatin1String(s.disenada) || familia == QLatin1String(s.instalada)) && s.estrecha
-            && instalada(QString::fromLatin1(s.estrecha)))
+        if ((familia == QLatin1String(s.disenada) || familia == QLatin1String(s.instalada)) && s.estrecha &&
+            instalada(QString::fromLatin1(s.estrecha)))
             return QString::fromLatin1(s.estrecha);
     return familia;
 }

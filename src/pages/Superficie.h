@@ -95,10 +95,6 @@ protected:
     Superficie(double dpiX, double dpiY, QSizeF area);
     void PonerDispositivo(double dpiX, double dpiY, QSizeF area);
 
-    // Device pixels per unit of the current page model.
-    double PorUnidadX() const { return m_porUnidadX; }
-    double PorUnidadY() const { return m_porUnidadY; }
-    double DpiY() const { return m_dpiY; }
     QPointF ADispositivo(double x, double y) const { return {x * m_porUnidadX, y * m_porUnidadY}; }
 
     // The current font for a device; the metrics device gives the resolution

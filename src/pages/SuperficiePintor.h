@@ -15,8 +15,6 @@ public:
     SuperficiePintor(QPaintDevice *dispositivo, double dpiX, double dpiY, QSizeF area);
     ~SuperficiePintor() override;
 
-    QPainter &Pintor() { return m_pintor; }
-
 protected:
     // Opens the painter on the device; false when the device refuses.
     bool Empezar();

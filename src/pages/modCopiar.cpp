@@ -1,8 +1,8 @@
 #include "modCopiar.h"
 
-#include "language/Catalogo.h"
 #include "SuperficiePintor.h"
 #include "Twips.h"
+#include "language/Catalogo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "modGraficas.h"
 
+#include "Twips.h"
 #include "catalogue/modIdentificador.h"
 #include "language/Catalogo.h"
-#include "Twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -29,9 +29,6 @@ public:
     SuperficieImpresora();
     ~SuperficieImpresora() override;
 
-    // The queue the page goes to.
-    QString Cola() const { return m_cola; }
-
     void PonerOrientacion(Orientacion orientacion) override;
     void TerminarDocumento() override;
     void Abandonar() override;

@@ -1,8 +1,8 @@
 #include "CajaImagen.h"
 
+#include "RatonTwips.h"
 #include "pages/Twips.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,6 +14,7 @@ CajaImagen::CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
     m_lienzo.Redimensionar(size());
+    new RatonTwips<CajaImagen>(this);
 }
 
 void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
@@ -48,24 +49,4 @@ void CajaImagen::paintEvent(QPaintEvent *e)
 void CajaImagen::resizeEvent(QResizeEvent *)
 {
     m_lienzo.Redimensionar(size());
-}
-
-void CajaImagen::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseDown(e->button(), e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void CajaImagen::mouseMoveEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseMove(e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void CajaImagen::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseUp(e->button(), Twips::DesdePixeles(e->position().toPoint()));
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
 }

@@ -27,6 +27,21 @@ QSize sitioDeTexto(const QAbstractButton *b, QStyle::SubElement contenido)
 
 } // namespace
 
+template <class Base>
+ConCaption<Base>::ConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
+    : Base(padre)
+{
+    this->setObjectName(nombre);
+    this->setGeometry(enPixeles(twips));
+}
+
+template <class Base>
+BotonConCaption<Base>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
+    : ConCaption<Base>(padre, nombre, twips)
+{
+    this->setFocusPolicy(Qt::NoFocus);
+}
+
 template <class Base> void ConCaption<Base>::PonerCaption(const QString &caption)
 {
     m_caption = caption;
@@ -55,6 +70,8 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
 template class ConCaption<QRadioButton>;
 template class ConCaption<QCheckBox>;
 template class ConCaption<QGroupBox>;
+template class BotonConCaption<QRadioButton>;
+template class BotonConCaption<QCheckBox>;
 
 QSize Opcion::SitioDeCaption() const
 {
@@ -64,27 +81,6 @@ QSize Opcion::SitioDeCaption() const
 QSize Casilla::SitioDeCaption() const
 {
     return sitioDeTexto(this, QStyle::SE_CheckBoxContents);
-}
-
-Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
-{
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-bool Opcion::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
-Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
-{
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void Casilla::paintEvent(QPaintEvent *)
@@ -97,16 +93,9 @@ void Casilla::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_CheckBox, o);
 }
 
-bool Casilla::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
+    : ConCaption(padre, nombre, twips)
 {
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
     setFlat(false);
 }
 

@@ -21,7 +21,8 @@
 template <class Base> class ConCaption : public Base
 {
 public:
-    using Base::Base;
+    // Named and placed in twips on its parent.
+    ConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
 
@@ -40,33 +41,41 @@ private:
     LetraAjustada m_letra;
 };
 
-class Opcion final : public ConCaption<QRadioButton>
+// What option buttons and check boxes share: the caption beside the mark, and
+// a click anywhere in the box.
+template <class Base> class BotonConCaption : public ConCaption<Base>
 {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
-
 public:
-    Opcion(QWidget *padre, const QString &nombre, const QRect &twips);
+    BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
 
 protected:
-    QSize SitioDeCaption() const override;
-    void MostrarCaption(const QString &visible) override { setText(visible); }
-    bool hitButton(const QPoint &pos) const override;
+    void MostrarCaption(const QString &visible) override { this->setText(visible); }
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
 
-class Casilla final : public ConCaption<QCheckBox>
+class Opcion final : public BotonConCaption<QRadioButton>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
-    Casilla(QWidget *padre, const QString &nombre, const QRect &twips);
+    using BotonConCaption::BotonConCaption;
 
 protected:
     QSize SitioDeCaption() const override;
-    void MostrarCaption(const QString &visible) override { setText(visible); }
+};
+
+class Casilla final : public BotonConCaption<QCheckBox>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
+
+public:
+    using BotonConCaption::BotonConCaption;
+
+protected:
+    QSize SitioDeCaption() const override;
     void paintEvent(QPaintEvent *e) override;
-    bool hitButton(const QPoint &pos) const override;
 };
 
 class Marco final : public ConCaption<QGroupBox>

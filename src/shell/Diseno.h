@@ -29,6 +29,8 @@ constexpr DisenoFuente Times{"Times New Roman", 8.25, false};
 constexpr DisenoFuente TimesNegrita{"Times New Roman", 8.25, true};
 constexpr DisenoFuente VerdanaNegrita{"Verdana", 8.25, true};
 constexpr DisenoFuente Arial{"Arial", 8.25, false};
+// The row names of the table window and the captions of the print window's card.
+constexpr DisenoFuente SansSerifMediana = {"MS Sans Serif", 9.75, false};
 
 enum class Alineacion { Izquierda, Centro, Derecha };
 enum class Ajuste { Fijo, ATexto, Envolver }; // fixed box, sized to text, wraps

@@ -1,6 +1,7 @@
 #include "Etiqueta.h"
 
 #include "Control.h"
+#include "RatonTwips.h"
 #include "pages/Twips.h"
 
 #include <QMouseEvent>
@@ -8,8 +9,7 @@
 
 #include <algorithm>
 
-Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
-                   const QColor &fondo)
+Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra, const QColor &fondo)
     : QLabel(padre)
     , m_fondo(fondo)
     , m_letra(letra)
@@ -30,6 +30,7 @@ Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, co
     if (fondo.isValid())
         p.setColor(QPalette::Window, fondo);
     setPalette(p);
+    new RatonTwips<Etiqueta>(this);
 }
 
 void Etiqueta::PonerCaption(const QString &caption)
@@ -126,8 +127,8 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 {
     const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QString texto = text();
-    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto
-        || m_zona->letra != font())
+    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto ||
+        m_zona->letra != font())
         m_zona = Zona{dentro, banderas, texto, font(), fontMetrics().boundingRect(dentro, banderas, texto)};
     return m_zona->caja;
 }
@@ -219,25 +220,6 @@ void Etiqueta::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
     ajustarLetra();
-}
-
-void Etiqueta::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseDown(e->button(), e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void Etiqueta::mouseMoveEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseMove(e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void Etiqueta::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
 }
 
 Etiqueta::Aspecto Etiqueta::aspecto() const

@@ -40,14 +40,12 @@ public:
     bool Borde() const { return m_borde; }
 
 signals:
-    void Click();
     void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
     void MouseMove(Qt::MouseButtons botones, QPoint twips);
+    void MouseUp(Qt::MouseButton boton, QPoint twips);
+    void Click();
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -12,38 +12,38 @@
 #include "shell/Linea.h"
 #include "shell/Ventana.h"
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-using namespace Colores;
 // The system's caption-text colour, the background of the data box.
 constexpr QRgb textoDeTitulo = Rgb(0xFFFFFF);
 
 constexpr DisenoFuente timesCelda{"Times New Roman", 12, true};
 constexpr DisenoFuente sansGrupo{"MS Sans Serif", 9.75, true};
 constexpr DisenoFuente sansPeriodo{"MS Sans Serif", 13.5, true};
-constexpr DisenoFuente sansFila{"MS Sans Serif", 9.75, false};
 constexpr DisenoFuente verdanaNombre{"Verdana", 6.75, true};
 
 constexpr DisenoEtiqueta grupos[NumeroGrupos] = {
-    {"lblGrupo", 360, 720, 495, 195, "IA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 840, 1080, 495, 195, "IIA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 1320, 1800, 495, 195, "IIIB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 1800, 1800, 495, 195, "IVB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 2280, 1800, 495, 195, "VB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 2760, 1800, 495, 195, "VIB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 3240, 1800, 495, 195, "VIIB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 3720, 1800, 1455, 195, "VIIIB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 5160, 1800, 495, 195, "IB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 5640, 1800, 495, 195, "IIB", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 6120, 1080, 495, 195, "IIIA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 6600, 1080, 495, 195, "IVA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 7080, 1080, 495, 195, "VA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 7560, 1080, 495, 195, "VIA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 8040, 1080, 495, 195, "VIIA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
-    {"lblGrupo", 8520, 720, 495, 195, "VIIIA", nullptr, A::Centro, J::Fijo, Blanco, Transparente, sansGrupo},
+    {"lblGrupo", 360, 720, 495, 195, "IA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 840, 1080, 495, 195, "IIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 1320, 1800, 495, 195, "IIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 1800, 1800, 495, 195, "IVB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 2280, 1800, 495, 195, "VB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 2760, 1800, 495, 195, "VIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 3240, 1800, 495, 195, "VIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 3720, 1800, 1455, 195, "VIIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 5160, 1800, 495, 195, "IB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 5640, 1800, 495, 195, "IIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 6120, 1080, 495, 195, "IIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 6600, 1080, 495, 195, "IVA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 7080, 1080, 495, 195, "VA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 7560, 1080, 495, 195, "VIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 8040, 1080, 495, 195, "VIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 8520, 720, 495, 195, "VIIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
 };
 
 // Period numbers, the same on both sides; the last two stand by the
@@ -73,33 +73,35 @@ constexpr DisenoLinea lineasLanAct[] = {{1320, 2940, 1800, 3900}, {1320, 3300, 1
 // The nine card labels, inside picTodo. Labels sized to their text are given
 // a small starting width; the edge they are aligned to stays.
 constexpr DisenoEtiqueta tarjeta[] = {
-    {"lblNombre", -120, 0, 2055, 255, "", nullptr, A::Centro, J::Fijo, Blanco, Blanco, verdanaNombre},
-    {"lblNum", 120, 0, 75, 195, "", nullptr, A::Izquierda, J::ATexto, Blanco, Transparente, SansSerifNegrita},
-    {"lblSim", 1440, 0, 60, 195, "", nullptr, A::Derecha, J::ATexto, Blanco, Transparente, SansSerifNegrita},
-    {"lblEbu", 60, 360, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Negro, Blanco, Times},
-    {"lblFus", 60, 600, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Negro, Blanco, Times},
-    {"lblDen", 60, 840, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Purpura, Blanco, Times},
-    {"lblPeso", 1740, 480, 45, 210, "", nullptr, A::Derecha, J::ATexto, RojoOscuro, Blanco, Times},
-    {"lblVale", 1740, 720, 45, 195, "", nullptr, A::Derecha, J::ATexto, Negro, Blanco, SansSerifNegrita},
-    {"lblElec", 0, 1200, 1935, 255, "", nullptr, A::Centro, J::Fijo, Verde, Blanco, Times},
+    {"lblNombre", -120, 0, 2055, 255, "", nullptr, A::Centro, J::Fijo, blanco, blanco, verdanaNombre},
+    {"lblNum", 120, 0, 75, 195, "", nullptr, A::Izquierda, J::ATexto, blanco, Transparente, SansSerifNegrita},
+    {"lblSim", 1440, 0, 60, 195, "", nullptr, A::Derecha, J::ATexto, blanco, Transparente, SansSerifNegrita},
+    {"lblEbu", 60, 360, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
+    {"lblFus", 60, 600, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
+    {"lblDen", 60, 840, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Rgb(0xC000C0), blanco, Times},
+    {"lblPeso", 1740, 480, 45, 210, "", nullptr, A::Derecha, J::ATexto, Rgb(0xC00000), blanco, Times},
+    {"lblVale", 1740, 720, 45, 195, "", nullptr, A::Derecha, J::ATexto, negro, blanco, SansSerifNegrita},
+    {"lblElec", 0, 1200, 1935, 255, "", nullptr, A::Centro, J::Fijo, verde, blanco, Times},
 };
 
 // Captions around the box, the row names and the hint, on the window.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNAt", 2040, 60, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblPEbu", 1800, 420, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblPFus", 2040, 660, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblDensidad", 2280, 900, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Magenta, Transparente, Times},
-    {"lblSimbolo", 5040, 60, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, Amarillo, Transparente, Times},
-    {"lblNom", 5040, 300, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, Blanco, Transparente, Times},
-    {"lblPesAt", 5040, 540, 0, 0, "Peso Atómico", "7", A::Izquierda, J::ATexto, Rojo, Transparente, Times},
-    {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, Amarillo, Transparente, Times},
-    {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, Verde, Transparente,
+    {"lblNAt", 2040, 60, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPEbu", 1800, 420, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPFus", 2040, 660, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblDensidad", 2280, 900, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, magenta, Transparente, Times},
+    {"lblSimbolo", 5040, 60, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblNom", 5040, 300, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
+    {"lblPesAt", 5040, 540, 0, 0, "Peso Atómico", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
+    {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, verde, Transparente,
      Times},
-    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, Amarillo, Transparente, sansFila},
-    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, Amarillo, Transparente, sansFila},
+    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente,
+     SansSerifMediana},
+    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente,
+     SansSerifMediana},
     {"lblInfo", 6240, 360, 2220, 675, "Haga click sobre el elemento que desee para fijar sus datos.", "50",
-     A::Izquierda, J::Envolver, Cian, Transparente, SansSerif},
+     A::Izquierda, J::Envolver, cian, Transparente, SansSerif},
 };
 
 struct DisenoAyuda
@@ -115,42 +117,42 @@ constexpr DisenoAyuda ayudas[] = {
     {"lblValencia", "Valencia"},
 };
 
-constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", Amarillo};
-constexpr DisenoControl marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de la casilla:", "64", Amarillo};
-constexpr DisenoControl marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52", Amarillo};
+constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", amarillo};
+constexpr DisenoControl marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de la casilla:", "64", amarillo};
+constexpr DisenoControl marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52", amarillo};
 
 constexpr DisenoEtiqueta leyendaLetras[] = {
-    {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, Gris, Transparente, SansSerif},
-    {"lblLetrasNegro2", 840, 240, 0, 0, "Sólidos", "54", A::Izquierda, J::ATexto, Gris, Transparente, SansSerif},
-    {"lblLetrasAzul", 120, 480, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, AzulClaro, Transparente, SansSerif},
-    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, AzulClaro, Transparente, SansSerif},
-    {"lblLetrasVerde", 120, 720, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, Verde, Transparente, SansSerif},
-    {"lblLetrasVerde2", 840, 720, 0, 0, "Gases", "56", A::Izquierda, J::ATexto, Verde, Transparente, SansSerif},
-    {"lblLetrasRojo", 120, 960, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, Rojo, Transparente, SansSerif},
-    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, Rojo, Transparente, SansSerif},
+    {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
+    {"lblLetrasNegro2", 840, 240, 0, 0, "Sólidos", "54", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
+    {"lblLetrasAzul", 120, 480, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
+    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
+    {"lblLetrasVerde", 120, 720, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
+    {"lblLetrasVerde2", 840, 720, 0, 0, "Gases", "56", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
+    {"lblLetrasRojo", 120, 960, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
+    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
 };
 
 constexpr DisenoEtiqueta leyendaFondo[] = {
-    {"lblFondoVerde", 120, 240, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, VerdeClaro, Transparente, SansSerif},
-    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, VerdeClaro, Transparente, SansSerif},
-    {"lblFondoRojo", 120, 480, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, Rojo, Transparente, SansSerif},
-    {"lblFondoRojo2", 960, 480, 0, 0, "No metales", "107", A::Izquierda, J::ATexto, Rojo, Transparente, SansSerif},
-    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, Amarillo, Transparente, SansSerif},
-    {"lblFondoAmarillo2", 960, 720, 0, 0, "Semimetales", "108", A::Izquierda, J::ATexto, Amarillo, Transparente,
+    {"lblFondoVerde", 120, 240, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
+    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
+    {"lblFondoRojo", 120, 480, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
+    {"lblFondoRojo2", 960, 480, 0, 0, "No metales", "107", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
+    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblFondoAmarillo2", 960, 720, 0, 0, "Semimetales", "108", A::Izquierda, J::ATexto, amarillo, Transparente,
      SansSerif},
-    {"lblFondoAzul", 120, 960, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, Cian, Transparente, SansSerif},
-    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, Cian, Transparente, SansSerif},
+    {"lblFondoAzul", 120, 960, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
+    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
 };
 
 constexpr DisenoBoton botones[] = {
-    {{"lblImprimirTabla", 405, 4575, 1095, 375, "IMPRIMIR TABLA", "72", A::Centro, J::Envolver, VerdeVivo, Transparente,
+    {{"lblImprimirTabla", 405, 4575, 1095, 375, "IMPRIMIR TABLA", "72", A::Centro, J::Envolver, verdeVivo, Transparente,
       SansSerifNegrita},
-     {"shpImprimirTabla", 360, 4500, 1155, 540, Rojo},
-     {"shpImprimirTabla2", 360, 4470, 1155, 540, RojoOscuro}},
-    {{"lblImprimir", 375, 5300, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, VerdeVivo, Transparente,
+     {"shpImprimirTabla", 360, 4500, 1155, 540, rojo},
+     {"shpImprimirTabla2", 360, 4470, 1155, 540, rojoOscuro}},
+    {{"lblImprimir", 375, 5300, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
       SansSerifNegrita},
-     {"shpImprimir", 360, 5220, 1155, 375, Rojo},
-     {"shpImprimir2", 360, 5190, 1155, 375, RojoOscuro}},
+     {"shpImprimir", 360, 5220, 1155, 375, rojo},
+     {"shpImprimir2", 360, 5190, 1155, 375, rojoOscuro}},
 };
 
 Etiqueta *crearCelda(QWidget *ventana, const Celda &c)
@@ -203,7 +205,7 @@ void crearEncabezados(Ventana *v, ControlesTabla2 &c)
                                    nullptr,
                                    A::Centro,
                                    J::Fijo,
-                                   Blanco,
+                                   blanco,
                                    Transparente,
                                    sansPeriodo};
             PonerIndice(CrearEtiqueta(v, d), i);
@@ -231,7 +233,7 @@ void crearCajaDatos(Ventana *v, ControlesTabla2 &c)
     c.picTodo->setFont(FuenteDe(Times));
     for (const DisenoEtiqueta &d : tarjeta) {
         Etiqueta *e = CrearEtiqueta(c.picTodo, d);
-        if (d.letra == Blanco)
+        if (d.letra == blanco)
             e->PonerLetra(ColorTextoResaltado());
     }
 }
@@ -260,7 +262,7 @@ void crearFiltros(Ventana *v, ControlesTabla2 &c)
     Marco *ver = CrearMarco(v, marcoVer);
     for (std::size_t i = 0; i < std::size(Filtros); ++i) {
         const DisenoFiltro &f = Filtros[i];
-        Opcion *o = CrearOpcion(ver, {f.nombre, f.izquierda, f.arriba, 1335, 255, f.caption, f.tag, Verde});
+        Opcion *o = CrearOpcion(ver, {f.nombre, f.izquierda, f.arriba, 1335, 255, f.caption, f.tag, verde});
         o->setProperty("FiltroTabla", f.codigo);
         o->setChecked(FiltroDe(f.codigo)->muestra == Muestra::Todas);
         c.opt[i] = o;
@@ -280,8 +282,8 @@ ControlesTabla2 CrearControlesTabla2(Ventana *ventana)
 {
     ControlesTabla2 c;
     crearEncabezados(ventana, c);
-    crearLineas(ventana, "lneGrupoVIIIB", corcheteVIIIB, Blanco, Qt::SolidLine, c.lneGrupoVIIIB);
-    crearLineas(ventana, "lneLanAct", lineasLanAct, VerdeClaro, Qt::DotLine, c.lneLanAct);
+    crearLineas(ventana, "lneGrupoVIIIB", corcheteVIIIB, blanco, Qt::SolidLine, c.lneGrupoVIIIB);
+    crearLineas(ventana, "lneLanAct", lineasLanAct, verdeClaro, Qt::DotLine, c.lneLanAct);
     crearRotulos(ventana, c);
     crearCajaDatos(ventana, c);
     crearLeyendas(ventana);
@@ -290,7 +292,7 @@ ControlesTabla2 CrearControlesTabla2(Ventana *ventana)
     crearCeldas(ventana, c);
     // The lock frame lies over the cells; like any shape it lets clicks through.
     c.shpSeleccionado = new Forma(ventana, QStringLiteral("shpSeleccionado"), RectanguloCelda(1, 1),
-                                  Forma::Tipo::Rectangulo, QColor::fromRgb(Azul), 5);
+                                  Forma::Tipo::Rectangulo, QColor::fromRgb(Rgb(0x0000FF)), 5);
     c.shpSeleccionado->hide();
     return c;
 }

@@ -20,41 +20,41 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-using namespace Colores;
-
 constexpr DisenoEtiqueta rotulos[] = {
-    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, Negro, Gris, SansSerif},
-    {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, Amarillo, Negro, SansSerif},
-    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, Amarillo, AzulClaro, SansSerif},
+    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, negro, gris, SansSerif},
+    {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, amarillo, Rgb(0x000000), SansSerif},
+    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, amarillo, azulClaro, SansSerif},
 };
 
 constexpr DisenoEtiqueta extremos[] = {
-    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, Gris, Transparente, SansSerif},
-    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, Gris, Transparente, SansSerif},
+    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
+    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
 };
 
 constexpr DisenoBoton imprimir = {
-    {"lblImprimirGrafica", 270, 4905, 1095, 375, "IMPRIMIR GRÁFICA", "135", A::Centro, J::Envolver, VerdeVivo,
+    {"lblImprimirGrafica", 270, 4905, 1095, 375, "IMPRIMIR GRÁFICA", "135", A::Centro, J::Envolver, Rgb(0x00FF00),
      Transparente, SansSerifNegrita},
-    {"shpImprimirGrafica", 240, 4830, 1155, 540, Rojo},
-    {"shpImprimirGrafica2", 240, 4800, 1155, 540, RojoOscuro},
+    {"shpImprimirGrafica", 240, 4830, 1155, 540, Rgb(0xFF0000)},
+    {"shpImprimirGrafica2", 240, 4800, 1155, 540, Rgb(0xC00000)},
 };
 
 constexpr DisenoOrden opciones[] = {
-    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Verde}, PorNumero},
-    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Verde}, PorGrupo},
+    {{"optNum", 240, 240, 1935, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
+    {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
 };
 
 constexpr const char *propiedades[] = {"Densidad", "Peso atómico", "Punto de ebullición", "Punto de fusión"};
 
 Marco *crearMarco(QWidget *padre, const char *nombre, int izquierda, const char *tag, const char *caption)
 {
-    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, Amarillo});
+    return CrearMarco(padre, {nombre, izquierda, 4560, 2295, 855, caption, tag, amarillo});
 }
 
 QComboBox *crearLista(QWidget *padre, const char *nombre, const QRect &twips)

@@ -19,33 +19,35 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-using namespace Colores;
 // Stands for the system highlight colour in the table; set when built.
 constexpr QRgb resaltado = Rgb(0x000080);
 
-constexpr DisenoFuente sansRotulo{"MS Sans Serif", 9.75, false};
 constexpr DisenoFuente sansValor{"MS Sans Serif", 12, false};
 constexpr DisenoFuente sansValorNegrita{"MS Sans Serif", 12, true};
 
 // The captions of the card, sized to their text.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblPropiedades2", 330, 2400, 0, 0, "Propiedades", "102", A::Izquierda, J::ATexto, Negro, Transparente,
-     sansRotulo},
-    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblEbu2", 4275, 1020, 0, 0, "P. de ebullición", "2", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
-    {"lblElec2", 4275, 2850, 0, 0, "Estr. Electrónica", "9", A::Izquierda, J::ATexto, Negro, Transparente, sansRotulo},
+    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblPropiedades2", 330, 2400, 0, 0, "Propiedades", "102", A::Izquierda, J::ATexto, negro, Transparente,
+     SansSerifMediana},
+    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblEbu2", 4275, 1020, 0, 0, "P. de ebullición", "2", A::Izquierda, J::ATexto, negro, Transparente,
+     SansSerifMediana},
+    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblElec2", 4275, 2850, 0, 0, "Estr. Electrónica", "9", A::Izquierda, J::ATexto, negro, Transparente,
+     SansSerifMediana},
 };
 
 // The values: the nine labels of an element card, the state and the kind.
@@ -53,15 +55,15 @@ constexpr DisenoEtiqueta valores[] = {
     {"lblNombre", 2295, 600, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Rgb(0x0000C0), Transparente,
      sansValorNegrita},
     {"lblSim", 2295, 1020, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, resaltado, Transparente, sansValorNegrita},
-    {"lblNum", 2295, 1500, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValorNegrita},
-    {"lblEstado", 2295, 1950, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
-    {"lblPropiedades", 2295, 2400, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
-    {"lblPeso", 2295, 2850, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, RojoOscuro, Transparente, sansValor},
-    {"lblEbu", 6540, 1020, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
-    {"lblFus", 6540, 1500, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValor},
-    {"lblDen", 6540, 1950, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Purpura, Transparente, sansValor},
-    {"lblVale", 6540, 2400, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, Negro, Transparente, sansValorNegrita},
-    {"lblElec", 6540, 2850, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, VerdeOscuro, Transparente, sansValor},
+    {"lblNum", 2295, 1500, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValorNegrita},
+    {"lblEstado", 2295, 1950, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
+    {"lblPropiedades", 2295, 2400, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
+    {"lblPeso", 2295, 2850, 1575, 360, "", nullptr, A::Izquierda, J::Fijo, rojoOscuro, Transparente, sansValor},
+    {"lblEbu", 6540, 1020, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
+    {"lblFus", 6540, 1500, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValor},
+    {"lblDen", 6540, 1950, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, purpura, Transparente, sansValor},
+    {"lblVale", 6540, 2400, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, negro, Transparente, sansValorNegrita},
+    {"lblElec", 6540, 2850, 2655, 360, "", nullptr, A::Izquierda, J::Fijo, verdeOscuro, Transparente, sansValor},
 };
 
 struct DisenoLinea
@@ -78,24 +80,24 @@ constexpr DisenoLinea lineas[] = {
     {"Line11", 4140, 3188, 4140, 480}, {"Line12", 6420, 3195, 6420, 960}, {"Line13", 9240, 3195, 9240, 960},
 };
 
-constexpr DisenoControl marcoAjustar{"fraAjustar", 120, 3360, 1935, 975, "En centímetros:", "110", Amarillo};
+constexpr DisenoControl marcoAjustar{"fraAjustar", 120, 3360, 1935, 975, "En centímetros:", "110", amarillo};
 
 constexpr DisenoEtiqueta rotulosMargen[] = {
-    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
-    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
+    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
 };
 
 // Never translated: no Tag.
 constexpr DisenoEtiqueta escala = {
     "lblEscala", 240,          120,       0,        0,     "1:1   (16 cm x 9 cm)",
-    nullptr,     A::Izquierda, J::ATexto, Amarillo, Negro, TimesNegrita,
+    nullptr,     A::Izquierda, J::ATexto, amarillo, negro, TimesNegrita,
 };
 
 constexpr DisenoBoton imprimir = {
-    {"lblImprimir", 5310, 3825, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, VerdeVivo, Transparente,
+    {"lblImprimir", 5310, 3825, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
      SansSerifNegrita},
-    {"shpImprimir", 5280, 3750, 1155, 375, Rojo},
-    {"shpImprimir2", 5280, 3720, 1155, 375, RojoOscuro},
+    {"shpImprimir", 5280, 3750, 1155, 375, rojo},
+    {"shpImprimir2", 5280, 3720, 1155, 375, rojoOscuro},
 };
 
 QLineEdit *crearMargen(QWidget *padre, const char *nombre, int arriba)

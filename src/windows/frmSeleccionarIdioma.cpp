@@ -17,12 +17,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
-
-using namespace Colores;
 
 // The texts the header shows before any file is shown.
 constexpr const char *esperandoDiseno = "Estoy esperando vuestras traducciones. Haced click en el botón \"COLABORAR\" "
@@ -31,37 +31,37 @@ constexpr const char *comentariosDiseno = "Para cualquier duda sobre el programa
 
 // Inside the frame: the names of the header lines, then their values.
 constexpr DisenoEtiqueta informacion[] = {
-    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
-    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
-    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, Verde, Transparente, SansSerif},
-    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, Verde, Transparente,
+    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, verde, Transparente,
      SansSerif},
-    {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente,
+    {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente,
      SansSerif},
-    {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente,
+    {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente,
      SansSerif},
-    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, VerdeVivo, Transparente, SansSerif},
-    {"lblComentarios", 1080, 960, 1575, 1095, comentariosDiseno, "Waiting", A::Izquierda, J::Envolver, VerdeVivo,
+    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente, SansSerif},
+    {"lblComentarios", 1080, 960, 1575, 1095, comentariosDiseno, "Waiting", A::Izquierda, J::Envolver, verdeVivo,
      Transparente, SansSerif},
 };
 
 constexpr DisenoEtiqueta esperando = {
     "lblEsperando", 120,          2520,        5055,      735,          esperandoDiseno,
-    "Waiting",      A::Izquierda, J::Envolver, VerdeVivo, Transparente, SansSerif,
+    "Waiting",      A::Izquierda, J::Envolver, verdeVivo, Transparente, SansSerif,
 };
 
 constexpr DisenoBoton cargarIdioma{
-    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo, Cian,
+    {"lblCargarIdioma", 765, 3435, 3735, 255, "CARGAR IDIOMA / LOAD LANGUAGE", "24", A::Centro, J::Fijo, cian,
      Transparente, SansSerifNegrita},
-    {"shpCargarIdioma", 765, 3360, 3795, 375, RosaClaro},
-    {"shpCargarIdioma2", 765, 3330, 3795, 375, Rosa},
+    {"shpCargarIdioma", 765, 3360, 3795, 375, rosaClaro},
+    {"shpCargarIdioma2", 765, 3330, 3795, 375, rosa},
 };
 
 constexpr DisenoBoton colaborar{
-    {"lblColaborar", 1845, 3915, 1575, 255, "COLABORAR", "155", A::Centro, J::Fijo, VerdeVivo, Transparente,
+    {"lblColaborar", 1845, 3915, 1575, 255, "COLABORAR", "155", A::Centro, J::Fijo, verdeVivo, Transparente,
      SansSerifNegrita},
-    {"shpColaborar", 1815, 3840, 1635, 375, Rojo},
-    {"shpColaborar2", 1815, 3810, 1635, 375, RojoOscuro},
+    {"shpColaborar", 1815, 3840, 1635, 375, rojo},
+    {"shpColaborar2", 1815, 3810, 1635, 375, rojoOscuro},
 };
 
 // The Tags the cross of this window's close picture carries.
@@ -74,7 +74,7 @@ frmSeleccionarIdioma::frmSeleccionarIdioma()
 {
     setFont(FuenteDe(SansSerif));
     m_chkCargar = new Casilla(this, QStringLiteral("chkCargar"), QRect(120, 200, 4455, 255));
-    PonerColores(m_chkCargar, QColor::fromRgb(Negro), QColor(255, 192, 128));
+    PonerColores(m_chkCargar, QColor::fromRgb(negro), QColor(255, 192, 128));
     PonerTag(m_chkCargar, QStringLiteral("158"));
     m_chkCargar->PonerCaption(QStringLiteral("Cargar al inicio"));
     connect(m_chkCargar, &Casilla::clicked, this, &frmSeleccionarIdioma::chkCargar_Click);
@@ -85,7 +85,7 @@ frmSeleccionarIdioma::frmSeleccionarIdioma()
 void frmSeleccionarIdioma::crearInformacion()
 {
     auto *marco = new Marco(this, QStringLiteral("fraInformacionTraducción"), QRect(2400, 420, 2775, 2060));
-    PonerColores(marco, QColor::fromRgb(Negro), QColor(255, 255, 0));
+    PonerColores(marco, QColor::fromRgb(negro), QColor(255, 255, 0));
     marco->PonerCaption(QStringLiteral("Información sobre la traducción"));
     for (const DisenoEtiqueta &d : informacion)
         CrearEtiqueta(marco, d);

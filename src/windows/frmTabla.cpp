@@ -21,60 +21,60 @@
 #include <QScreen>
 #include <QTimer>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-using namespace Colores;
-
 // The nine data labels, inside the card.
 constexpr DisenoEtiqueta tarjeta[] = {
-    {"lblNum", 120, 120, 75, 195, "", nullptr, A::Izquierda, J::ATexto, Negro, Blanco, SansSerifNegrita},
-    {"lblSim", 1560, 120, 60, 195, "", nullptr, A::Derecha, J::ATexto, AzulClaro, Blanco, VerdanaNegrita},
-    {"lblNombre", 0, 360, 1815, 255, "", nullptr, A::Centro, J::Fijo, Blanco, Blanco, VerdanaNegrita},
-    {"lblEbu", 120, 720, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Negro, Blanco, Times},
-    {"lblPeso", 1560, 900, 45, 210, "", nullptr, A::Derecha, J::ATexto, RojoOscuro, Blanco, Times},
-    {"lblFus", 120, 1080, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Negro, Blanco, Times},
-    {"lblDen", 120, 1440, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Purpura, Blanco, Times},
-    {"lblVale", 1560, 1440, 45, 195, "", nullptr, A::Derecha, J::ATexto, Negro, Blanco, TimesNegrita},
-    {"lblElec", 0, 1920, 1815, 255, "", nullptr, A::Centro, J::Fijo, VerdeOscuro, Blanco, Times},
+    {"lblNum", 120, 120, 75, 195, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, SansSerifNegrita},
+    {"lblSim", 1560, 120, 60, 195, "", nullptr, A::Derecha, J::ATexto, Rgb(0x8080FF), blanco, VerdanaNegrita},
+    {"lblNombre", 0, 360, 1815, 255, "", nullptr, A::Centro, J::Fijo, blanco, blanco, VerdanaNegrita},
+    {"lblEbu", 120, 720, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
+    {"lblPeso", 1560, 900, 45, 210, "", nullptr, A::Derecha, J::ATexto, Rgb(0xC00000), blanco, Times},
+    {"lblFus", 120, 1080, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
+    {"lblDen", 120, 1440, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Rgb(0xC000C0), blanco, Times},
+    {"lblVale", 1560, 1440, 45, 195, "", nullptr, A::Derecha, J::ATexto, negro, blanco, TimesNegrita},
+    {"lblElec", 0, 1920, 1815, 255, "", nullptr, A::Centro, J::Fijo, Rgb(0x008000), blanco, Times},
 };
 
 // The captions that name the values, around the card, and the legend.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, Amarillo, Transparente, Times},
-    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Magenta, Transparente, Times},
-    {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, Amarillo, Transparente, Times},
-    {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, Blanco, Transparente, Times},
-    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, Rojo, Transparente, Times},
-    {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, Amarillo, Transparente, Times},
-    {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, Verde, Transparente,
+    {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
+    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente, Times},
+    {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
+    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
+    {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, verde, Transparente,
      Times},
 };
 
 constexpr DisenoEtiqueta leyenda[] = {
-    {"lblInfo1", 4560, 480, 180, 195, "(1)", nullptr, A::Izquierda, J::ATexto, Amarillo, Transparente, SansSerif},
-    {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, Blanco, Rojo, SansSerif},
-    {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, Blanco, Negro, SansSerif},
-    {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, Blanco, Azul, SansSerif},
-    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, Negro, VerdeVivo, SansSerif},
-    {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, Amarillo, Transparente, SansSerif},
-    {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver, Amarillo,
+    {"lblInfo1", 4560, 480, 180, 195, "(1)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, blanco, Rgb(0xFF0000), SansSerif},
+    {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, blanco, Rgb(0x000000), SansSerif},
+    {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, blanco, Rgb(0x0000FF), SansSerif},
+    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, negro, verdeVivo, SansSerif},
+    {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver, amarillo,
      Transparente, SansSerif},
-    {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, Amarillo, Transparente, SansSerif},
+    {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
     {"lblInfo5", 4800, 1680, 1710, 555, "En elementos gaseosos se refiere al líquido.", "19", A::Izquierda, J::Envolver,
-     Amarillo, Transparente, SansSerif},
+     amarillo, Transparente, SansSerif},
 };
 
-constexpr DisenoControl marcoOrdenar{"fraOrdenar", 3600, 2280, 3015, 1050, "Ordenar por...", "10", Amarillo};
+constexpr DisenoControl marcoOrdenar{"fraOrdenar", 3600, 2280, 3015, 1050, "Ordenar por...", "10", amarillo};
 
 constexpr DisenoOrden opciones[] = {
-    {{"optNum", 240, 240, 2655, 255, "Número Atómico (filas)", "11", Verde}, PorNumero},
-    {{"optCol", 240, 480, 2655, 255, "Grupo (columnas)", "12", Verde}, PorGrupo},
-    {{"optNom", 240, 720, 2655, 255, "Nombre", "6", Verde}, PorNombre},
+    {{"optNum", 240, 240, 2655, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
+    {{"optCol", 240, 480, 2655, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
+    {{"optNom", 240, 720, 2655, 255, "Nombre", "6", Rgb(0x00C000)}, PorNombre},
 };
 
 // The captions that a note of the legend refers to, and its marker.

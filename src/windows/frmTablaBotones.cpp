@@ -24,12 +24,12 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
-
-using namespace Colores;
 
 struct BotonVentana
 {
@@ -38,38 +38,38 @@ struct BotonVentana
 };
 
 constexpr BotonVentana botones[] = {
-    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, VerdeVivo, Transparente,
+    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, verdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpVerTabla", 120, 2185, 1155, 545, Rojo},
-      {"shpVerTabla2", 120, 2160, 1155, 545, RojoOscuro}},
+      {"shpVerTabla", 120, 2185, 1155, 545, Rgb(0xFF0000)},
+      {"shpVerTabla2", 120, 2160, 1155, 545, Rgb(0xC00000)}},
      "frmTabla2"},
-    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, VerdeVivo, Transparente,
+    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpImprimir", 120, 2805, 1155, 375, Rojo},
-      {"shpImprimir2", 120, 2775, 1155, 375, RojoOscuro}},
+      {"shpImprimir", 120, 2805, 1155, 375, Rgb(0xFF0000)},
+      {"shpImprimir2", 120, 2775, 1155, 375, Rgb(0xC00000)}},
      "frmImprimir"},
-    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, VerdeVivo, Transparente,
+    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, verdeVivo, Transparente,
        SansSerifNegrita},
-      {"shpGraficas", 120, 3270, 1155, 375, Rojo},
-      {"shpGraficas2", 120, 3240, 1155, 375, RojoOscuro}},
+      {"shpGraficas", 120, 3270, 1155, 375, Rgb(0xFF0000)},
+      {"shpGraficas2", 120, 3240, 1155, 375, Rgb(0xC00000)}},
      "frmGraficas"},
-    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo, Cian,
+    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo, cian,
        Transparente, SansSerifNegrita},
-      {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, RosaClaro},
-      {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rosa}},
+      {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, Rgb(0xFFC0FF)},
+      {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rgb(0xFF80FF)}},
      "frmSeleccionarIdioma"},
 };
 
 // The links and the author's name; their tooltips repeat the caption in capitals.
 constexpr DisenoEtiqueta enlaces[] = {
-    {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), Negro, SansSerif},
-    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Amarillo, Negro, SansSerif},
-    {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), Negro, Arial},
+    {"lblIrAWeb", 1320, 3120, 1695, 255, ZENDRIX_WEB, nullptr, A::Centro, J::Fijo, Rgb(0xFF8000), negro, SansSerif},
+    {"lblCorreo", 1320, 3360, 1695, 255, ZENDRIX_CORREO, nullptr, A::Centro, J::Fijo, Rgb(0xFFFF00), negro, SansSerif},
+    {"lblYo", 1320, 3600, 1695, 255, ZENDRIX_AUTOR, nullptr, A::Centro, J::Fijo, Rgb(0xA0A0FF), negro, Arial},
 };
 
 // Shows text 20 of a loaded language, when it has one.
 constexpr DisenoEtiqueta traducido = {
-    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, VerdeVivo, Transparente, SansSerif,
+    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verdeVivo, Transparente, SansSerif,
 };
 
 // A link that cannot be opened does nothing.
