@@ -2,7 +2,7 @@
 // captured image lands, and where each text stands, in the built-in texts
 // and in those of a language file.
 
-#include "Lienzo.h"
+#include "TextosDeImagen.h"
 
 #include "pages/modCopiar.h"
 #include "language/ArchivoIdioma.h"

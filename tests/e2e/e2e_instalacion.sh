@@ -30,7 +30,7 @@ cmake --install "$construido" --prefix "$prefijo" >"$temporal/instalar.log" 2>&1
 # The tree: every file and link that instalados.txt lists, nothing else.
 id=example.zendrix.Zendrix
 real=$(cd "$prefijo" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-lista=$(LC_ALL=C sort "$pruebas/../packaging/instalados.txt")
+lista=$(LC_ALL=C sort "$pruebas/../../packaging/instalados.txt")
 if [ "$real" = "$lista" ]; then pasa "installed tree"; else
   falla "installed tree differs (< installed, > expected)"; diff <(echo "$real") <(echo "$lista")
 fi
@@ -110,7 +110,7 @@ done 3<<<"$filas"
 
 kill "$apid" && wait "$apid" 2>/dev/null
 apid=""
-bash "$pruebas/../scripts/desinstalar.sh" "$prefijo"
+bash "$pruebas/../../scripts/desinstalar.sh" "$prefijo"
 quedan=$(find "$prefijo" ! -type d)
 [ -z "$quedan" ] && [ ! -e "$prefijo/lib/zendrix" ] && pasa "uninstalled, nothing left" \
   || { falla "uninstalling left files behind"; echo "$quedan"; }

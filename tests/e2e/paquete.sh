@@ -22,7 +22,7 @@ echo "package $(basename "$deb")"
 
 # Every entry but folders, without "./" and without a link's target.
 real=$(dpkg-deb -c "$deb" | grep -v '^d' | sed -E 's|^([^ ]+ +){5}\./||; s| -> .*$||' | LC_ALL=C sort)
-lista=$(sed 's|^|usr/|' "$pruebas/../packaging/instalados.txt" | LC_ALL=C sort)
+lista=$(sed 's|^|usr/|' "$pruebas/../../packaging/instalados.txt" | LC_ALL=C sort)
 if [ "$real" = "$lista" ]; then pasa "dpkg-deb -c lists the installed tree under /usr"; else
   falla "package contents differ (< package, > expected)"; diff <(echo "$real") <(echo "$lista")
 fi

@@ -4,7 +4,7 @@
 
 #include "EntornoIdiomas.h"
 #include "Iconos.h"
-#include "Lienzo.h"
+#include "TextosDeImagen.h"
 #include "catalogue/modOrdenar.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"

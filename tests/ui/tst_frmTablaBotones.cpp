@@ -4,7 +4,7 @@
 
 #include "Entorno.h"
 #include "Iconos.h"
-#include "Lienzo.h"
+#include "TextosDeImagen.h"
 
 #include "Configuracion.h"
 #include "pages/Twips.h"

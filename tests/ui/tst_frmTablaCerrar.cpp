@@ -19,7 +19,7 @@ private slots:
     void cerrar();
 };
 
-// Each row is an entry of its own in tests/CMakeLists.txt.
+// Each row is an entry of its own in tests/ui/CMakeLists.txt.
 void tst_frmTablaCerrar::cerrar_data()
 {
     QTest::addColumn<bool>("porImagen");
