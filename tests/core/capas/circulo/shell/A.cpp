@@ -1,0 +1,4 @@
+#include "A.h"
+#include "B.h"
+
+void A() {}
