@@ -8,13 +8,14 @@
 
 CajaImagen::CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo)
     : QWidget(padre)
+    , m_raton(new RatonTwips(this))
     , m_lienzo(fondo)
 {
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
     m_lienzo.Redimensionar(size());
-    new RatonTwips<CajaImagen>(this);
+    connect(m_raton, &RatonTwips::Click, this, &CajaImagen::Click);
 }
 
 void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)

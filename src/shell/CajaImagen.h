@@ -2,6 +2,8 @@
 
 #include "Lienzo.h"
 
+#include "RatonTwips.h"
+
 #include <QRegion>
 #include <QWidget>
 
@@ -27,10 +29,11 @@ public:
     void Mostrar();
     void PonerFondo(const QColor &fondo);
 
+    // Its mouse, in twips.
+    RatonTwips *Raton() const { return m_raton; }
+
 signals:
-    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
-    void MouseMove(Qt::MouseButtons botones, QPoint twips);
-    void MouseUp(Qt::MouseButton boton, QPoint twips);
+    // A left-button release inside it (the Click of its mouse).
     void Click();
 
 protected:
@@ -38,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    RatonTwips *m_raton;
     Lienzo m_lienzo;
     QRegion m_sinMostrar;
 };

@@ -35,11 +35,16 @@ ConCaption<Base>::ConCaption(QWidget *padre, const QString &nombre, const QRect 
     this->setGeometry(enPixeles(twips));
 }
 
-template <class Base>
-BotonConCaption<Base>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
+template <class Base, QStyle::SubElement contenido>
+BotonConCaption<Base, contenido>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
     : ConCaption<Base>(padre, nombre, twips)
 {
     this->setFocusPolicy(Qt::NoFocus);
+}
+
+template <class Base, QStyle::SubElement contenido> QSize BotonConCaption<Base, contenido>::SitioDeCaption() const
+{
+    return sitioDeTexto(this, contenido);
 }
 
 template <class Base> void ConCaption<Base>::PonerCaption(const QString &caption)
@@ -70,18 +75,8 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
 template class ConCaption<QRadioButton>;
 template class ConCaption<QCheckBox>;
 template class ConCaption<QGroupBox>;
-template class BotonConCaption<QRadioButton>;
-template class BotonConCaption<QCheckBox>;
-
-QSize Opcion::SitioDeCaption() const
-{
-    return sitioDeTexto(this, QStyle::SE_RadioButtonContents);
-}
-
-QSize Casilla::SitioDeCaption() const
-{
-    return sitioDeTexto(this, QStyle::SE_CheckBoxContents);
-}
+template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
+template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
 
 void Casilla::paintEvent(QPaintEvent *)
 {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStyle>
 
 // The small stock controls of the windows, each with a Caption read and
 // written like a label's (plain text, a carriage return breaks the line) and
@@ -41,31 +42,29 @@ private:
     LetraAjustada m_letra;
 };
 
-// What option buttons and check boxes share: the caption beside the mark, and
-// a click anywhere in the box.
-template <class Base> class BotonConCaption : public ConCaption<Base>
+// What option buttons and check boxes share: the caption beside the mark in
+// the room the style gives it (contenido), and a click anywhere in the box.
+template <class Base, QStyle::SubElement contenido> class BotonConCaption : public ConCaption<Base>
 {
 public:
     BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
 
 protected:
+    QSize SitioDeCaption() const override;
     void MostrarCaption(const QString &visible) override { this->setText(visible); }
     bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
 
-class Opcion final : public BotonConCaption<QRadioButton>
+class Opcion final : public BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
     using BotonConCaption::BotonConCaption;
-
-protected:
-    QSize SitioDeCaption() const override;
 };
 
-class Casilla final : public BotonConCaption<QCheckBox>
+class Casilla final : public BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
@@ -74,7 +73,6 @@ public:
     using BotonConCaption::BotonConCaption;
 
 protected:
-    QSize SitioDeCaption() const override;
     void paintEvent(QPaintEvent *e) override;
 };
 

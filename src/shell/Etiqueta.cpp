@@ -11,6 +11,7 @@
 
 Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra, const QColor &fondo)
     : QLabel(padre)
+    , m_raton(new RatonTwips(this))
     , m_fondo(fondo)
     , m_letra(letra)
 {
@@ -30,7 +31,7 @@ Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, co
     if (fondo.isValid())
         p.setColor(QPalette::Window, fondo);
     setPalette(p);
-    new RatonTwips<Etiqueta>(this);
+    connect(m_raton, &RatonTwips::Click, this, &Etiqueta::Click);
 }
 
 void Etiqueta::PonerCaption(const QString &caption)

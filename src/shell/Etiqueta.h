@@ -2,6 +2,7 @@
 
 #include "LetraAjustada.h"
 #include "MemoriaPintado.h"
+#include "RatonTwips.h"
 
 #include <QLabel>
 
@@ -39,10 +40,11 @@ public:
     QColor Letra() const { return m_letra; }
     bool Borde() const { return m_borde; }
 
+    // Its mouse, in twips.
+    RatonTwips *Raton() const { return m_raton; }
+
 signals:
-    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
-    void MouseMove(Qt::MouseButtons botones, QPoint twips);
-    void MouseUp(Qt::MouseButton boton, QPoint twips);
+    // A left-button release inside it (the Click of its mouse).
     void Click();
 
 protected:
@@ -51,6 +53,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    RatonTwips *m_raton;
     void ajustarATexto();
     void ajustarLetra();
     void avisarCubiertas();

@@ -93,7 +93,7 @@ void frmGraficas::crearGrafica()
     m_picEscalas->Superficie().PonerGuardarDibujos(true);
     m_picGrafica->Superficie().PonerGuardarDibujos(true);
     m_picGrafica->setMouseTracking(true);
-    connect(m_picGrafica, &CajaImagen::MouseMove, this,
+    connect(m_picGrafica->Raton(), &RatonTwips::MouseMove, this,
             [this](Qt::MouseButtons, QPoint p) { picGrafica_MouseMove(p.x()); });
     for (const DisenoEtiqueta &d : rotulos)
         CrearEtiqueta(this, d);

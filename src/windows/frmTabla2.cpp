@@ -42,7 +42,7 @@ void frmTabla2::conectar()
 {
     for (const Celda &celda : Celdas()) {
         const int n = celda.numero;
-        connect(lbl(n), &Etiqueta::MouseMove, this, [this, n] { lbl_MouseMove(n); });
+        connect(lbl(n)->Raton(), &RatonTwips::MouseMove, this, [this, n] { lbl_MouseMove(n); });
         connect(lbl(n), &Etiqueta::Click, this, [this, n] { lbl_Click(n); });
     }
     for (Etiqueta *grupo : m_c.lblGrupo)

@@ -153,7 +153,7 @@ void frmTabla::crearCerrarYMinimizar()
                             QColor(0xE0, 0xE0, 0xE0));
     ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
     new Linea(minimizar, QStringLiteral("lneMinimizar"), {180, 120}, {320, 120}, QColor(0, 0, 0), 3);
-    connect(minimizar, &CajaImagen::MouseDown, this, [this] { picMinimizar_MouseDown(); });
+    connect(minimizar->Raton(), &RatonTwips::MouseDown, this, [this] { picMinimizar_MouseDown(); });
 }
 
 void frmTabla::mousePressEvent(QMouseEvent *e)
