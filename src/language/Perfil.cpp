@@ -171,8 +171,9 @@ struct Medida
     bool cabe = false;
 };
 
-// Whether bytes that bear no mark are UTF-8, and the characters they hold
-// when contar; reads them all unless a sequence that is not UTF-8 settles it.
+// Whether text that bears no mark is UTF-8 and, when contar, how many
+// characters the text holds; reads all of it unless a sequence that is not
+// UTF-8 settles both.
 qint64 examinarTexto(QIODevice &archivo, Medida &medida, bool contar)
 {
     bool ascii = true;
