@@ -237,16 +237,16 @@ QString TextoIncorporado(const TextoOpcional &texto)
     return QString::fromUtf8(texto.ingles && inglesPreferido() ? texto.ingles : texto.espanol);
 }
 
-void PonerOpcionalesEspanol(std::span<QString> textos, std::span<const TextoOpcional> tabla)
+void PonerOpcionalesEspanol(std::span<QString> catalogo, std::span<const TextoOpcional> tabla)
 {
     for (const TextoOpcional &t : tabla)
-        textos[static_cast<std::size_t>(t.numero)] = QString::fromUtf8(t.espanol);
+        catalogo[static_cast<std::size_t>(t.numero)] = QString::fromUtf8(t.espanol);
 }
 
-void CompletarOpcionales(std::span<QString> textos, std::span<const TextoOpcional> tabla)
+void CompletarOpcionales(std::span<QString> catalogo, std::span<const TextoOpcional> tabla)
 {
     for (const TextoOpcional &t : tabla)
-        if (QString &texto = textos[static_cast<std::size_t>(t.numero)]; texto.isEmpty())
+        if (QString &texto = catalogo[static_cast<std::size_t>(t.numero)]; texto.isEmpty())
             texto = TextoIncorporado(t);
 }
 

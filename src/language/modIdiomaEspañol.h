@@ -42,8 +42,8 @@ constexpr int UltimoOpcional(std::span<const TextoOpcional> tabla)
 // interface languages, Spanish otherwise.
 QString TextoIncorporado(const TextoOpcional &texto);
 
-// The Spanish text of every entry of tabla into textos, indexed by number.
-void PonerOpcionalesEspanol(std::span<QString> textos, std::span<const TextoOpcional> tabla);
+// The Spanish text of every entry of tabla into catalogo, indexed by number.
+void PonerOpcionalesEspanol(std::span<QString> catalogo, std::span<const TextoOpcional> tabla);
 
-// The built-in text of every entry of tabla whose place in textos is empty.
-void CompletarOpcionales(std::span<QString> textos, std::span<const TextoOpcional> tabla);
+// The built-in text of every entry of tabla whose place in catalogo is empty.
+void CompletarOpcionales(std::span<QString> catalogo, std::span<const TextoOpcional> tabla);
