@@ -1,6 +1,10 @@
 #pragma once
 
+#include "TextosOpcionales.h"
+
 #include <QString>
+
+#include <span>
 
 // The built-in Spanish texts. Loading them assigns only what the set knows:
 // entry 113, the unlisted text numbers and the messages keep what they held.
@@ -9,3 +13,14 @@ void CargarIdiomaInterno();
 
 // The collaboration message of the built-in set, with the product's web address.
 QString ColaborarEspanol();
+
+// The built-in text of an optional entry for a file that lacks it: English
+// when the entry has one and English comes before Spanish among the user's
+// interface languages, Spanish otherwise.
+QString TextoIncorporado(const TextoOpcional &texto);
+
+// The Spanish text of every entry of tabla into catalogo, indexed by number.
+void PonerOpcionalesEspanol(std::span<QString> catalogo, std::span<const TextoOpcional> tabla);
+
+// The built-in text of every entry of tabla whose place in catalogo is empty.
+void CompletarOpcionales(std::span<QString> catalogo, std::span<const TextoOpcional> tabla);
