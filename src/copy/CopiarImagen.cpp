@@ -43,7 +43,7 @@ QImage CopiarImagen(QWidget *control, const QRect &zona, const QString &tipo, co
     Componer(superficie, captura, tipo, tipo == TipoGrafica ? grafica : DatosGrafica());
     const QImage compuesta = superficie.Imagen();
     if (lienzo)
-        lienzo->Superficie().Imagen() = compuesta;
+        lienzo->Dibujo().Imagen() = compuesta;
     return compuesta;
 }
 

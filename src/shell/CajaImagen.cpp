@@ -25,7 +25,7 @@ void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QR
 
 void CajaImagen::DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    m_lienzo.Pintar(dibujo, zona);
+    m_lienzo.Dibujar(dibujo, zona);
     m_sinMostrar += zona.isEmpty() ? rect() : zona;
 }
 

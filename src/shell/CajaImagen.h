@@ -20,7 +20,8 @@ class CajaImagen final : public QWidget
 public:
     CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo);
 
-    Lienzo &Superficie() { return m_lienzo; }
+    // What it keeps drawn (not a printing Superficie).
+    Lienzo &Dibujo() { return m_lienzo; }
     // Draws on the kept surface and repaints the part that changed (all of it
     // when zona is empty).
     void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());

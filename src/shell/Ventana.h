@@ -42,7 +42,8 @@ public:
     // Tag is "H", in the window's order of controls.
     QList<Forma *> MarcosQueParpadean();
 
-    Lienzo &Superficie() { return m_lienzo; }
+    // What it keeps drawn (not a printing Superficie).
+    Lienzo &Dibujo() { return m_lienzo; }
     // Draws on the window's kept surface; the drawing may run later, when the
     // surface is first needed, or at each repaint of zona (where it paints,
     // the whole window when empty), so it keeps what it uses (capture by

@@ -90,8 +90,8 @@ void frmGraficas::crearGrafica()
     m_picGrafica =
         new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), blanco);
     // The graph drawn at load waits, kept, until the window is first shown.
-    m_picEscalas->Superficie().PonerGuardarDibujos(true);
-    m_picGrafica->Superficie().PonerGuardarDibujos(true);
+    m_picEscalas->Dibujo().PonerGuardarDibujos(true);
+    m_picGrafica->Dibujo().PonerGuardarDibujos(true);
     m_picGrafica->setMouseTracking(true);
     connect(m_picGrafica->Raton(), &RatonTwips::MouseMove, this,
             [this](Qt::MouseButtons, QPoint p) { picGrafica_MouseMove(p.x()); });
@@ -237,7 +237,7 @@ PaginaGrafica frmGraficas::Pagina() const
     PaginaGrafica pagina;
     pagina.titulo = m_cboLista->currentText();
     // The picture as the window keeps it, not drawn again for the printer.
-    pagina.grafica = m_picGrafica->Superficie().Imagen();
+    pagina.grafica = m_picGrafica->Dibujo().Imagen();
     pagina.porNumero = m_optNum->isChecked();
     pagina.escala = EtiquetasEscala;
     pagina.unidad = UnidadGrafica;

@@ -4,10 +4,10 @@
 
 #include "Entorno.h"
 
-#include "windows/frmImprimir.h"
+#include "pages/Twips.h"
 #include "shell/CajaImagen.h"
 #include "shell/Etiqueta.h"
-#include "pages/Twips.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 
 #include <QClipboard>
@@ -89,7 +89,7 @@ void tst_CopiarImagen::hojaDeDatos()
     QCOMPARE(copia.size(), QSize(613, 190));
     const QRect hoja = m_imprimir->picParaImprimirTodo()->geometry();
     QCOMPARE(copia, m_imprimir->grab(hoja).toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(m_imprimir->picParaImprimirTodo()->Superficie().Imagen().convertToFormat(QImage::Format_RGB32), copia);
+    QCOMPARE(m_imprimir->picParaImprimirTodo()->Dibujo().Imagen().convertToFormat(QImage::Format_RGB32), copia);
 }
 
 QTEST_MAIN(tst_CopiarImagen)

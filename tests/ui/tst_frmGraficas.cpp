@@ -6,13 +6,13 @@
 #include "Iconos.h"
 #include "TextosDeImagen.h"
 #include "catalogue/modOrdenar.h"
+#include "pages/Twips.h"
+#include "pages/modGraficas.h"
 #include "shell/CajaImagen.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
-#include "pages/Twips.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmTabla.h"
-#include "pages/modGraficas.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -97,7 +97,7 @@ QList<int> TestFrmGraficas::numerosDeLaLista() const
 
 bool TestFrmGraficas::hayAzul() const
 {
-    const QImage &imagen = caja("picGrafica")->Superficie().Imagen();
+    const QImage &imagen = caja("picGrafica")->Dibujo().Imagen();
     for (int y = 0; y < imagen.height(); ++y)
         if (imagen.pixel(2, y) == qRgb(0, 0, 255))
             return true;
@@ -237,13 +237,13 @@ void TestFrmGraficas::copia()
     QFETCH(int, boton);
     QFETCH(bool, copia);
     const QPoint icono(515 + 7, 258 + 5); // 105 and 75 twips into the circle's box
-    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
+    QVERIFY(prueba::muestraIcono(g->Dibujo().Imagen(), icono, prueba::filasCopiar));
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
     DesplazamientoX = -1;
-    const prueba::VistaPegar pegar(g->Superficie().Imagen(), icono);
+    const prueba::VistaPegar pegar(g->Dibujo().Imagen(), icono);
     pulsar(g, Twips::APixeles(twips), Qt::MouseButton(boton));
     QCOMPARE(pegar.vista, copia);
-    QVERIFY(prueba::muestraIcono(g->Superficie().Imagen(), icono, prueba::filasCopiar));
+    QVERIFY(prueba::muestraIcono(g->Dibujo().Imagen(), icono, prueba::filasCopiar));
     QCOMPARE(DesplazamientoX != -1, boton == Qt::LeftButton);
     const QImage imagen = QGuiApplication::clipboard()->image();
     QCOMPARE(!imagen.isNull(), copia);
@@ -413,7 +413,7 @@ class Repintados : public QObject
 public:
     explicit Repintados(CajaImagen *caja)
         : m_caja(caja)
-        , vista(caja->Superficie().Imagen().copy())
+        , vista(caja->Dibujo().Imagen().copy())
     {
         caja->installEventFilter(this);
     }
@@ -423,7 +423,7 @@ public:
         if (objeto != m_caja || e->type() != QEvent::Paint)
             return false;
         const QRegion repintada = static_cast<QPaintEvent *>(e)->region();
-        const QImage &ahora = m_caja->Superficie().Imagen();
+        const QImage &ahora = m_caja->Dibujo().Imagen();
         for (int y = 0; y < ahora.height(); ++y)
             for (int x = 0; x < ahora.width(); ++x)
                 if (ahora.pixel(x, y) != vista.pixel(x, y) && !repintada.contains(QPoint(x, y)))
@@ -459,11 +459,10 @@ void TestFrmGraficas::repintaLoQueCambia()
     Repintados grafica(caja("picGrafica"));
     prueba::elegirFila(lista("cboLista"), indice);
     QTRY_VERIFY(!g->Redibujando());
-    QTRY_COMPARE(grafica.vista, caja("picGrafica")->Superficie().Imagen());
+    QTRY_COMPARE(grafica.vista, caja("picGrafica")->Dibujo().Imagen());
     QVERIFY(grafica.repintados > 0);
     QCOMPARE(grafica.perdidos, 0);
 }
-
 
 void TestFrmGraficas::graficaGuardadaHastaMostrarse_data()
 {
@@ -482,16 +481,16 @@ void TestFrmGraficas::graficaGuardadaHastaMostrarse()
     for (const int p : std::as_const(propiedades))
         lista("cboLista")->setCurrentIndex(p);
     QVERIFY(g->isHidden());
-    const QImage grafica = caja("picGrafica")->Superficie().Imagen().copy();
-    const QImage escalas = caja("picEscalas")->Superficie().Imagen().copy();
+    const QImage grafica = caja("picGrafica")->Dibujo().Imagen().copy();
+    const QImage escalas = caja("picEscalas")->Dibujo().Imagen().copy();
 
     g->show();
     QVERIFY(QTest::qWaitForWindowExposed(g));
     const int propiedad = lista("cboLista")->currentIndex();
     lista("cboLista")->setCurrentIndex(propiedad == 0 ? 1 : 0);
     lista("cboLista")->setCurrentIndex(propiedad);
-    QCOMPARE(caja("picGrafica")->Superficie().Imagen(), grafica);
-    QCOMPARE(caja("picEscalas")->Superficie().Imagen(), escalas);
+    QCOMPARE(caja("picGrafica")->Dibujo().Imagen(), grafica);
+    QCOMPARE(caja("picEscalas")->Dibujo().Imagen(), escalas);
     QCOMPARE(caja("picGrafica")->grab().toImage().convertToFormat(QImage::Format_RGB32), grafica);
 }
 

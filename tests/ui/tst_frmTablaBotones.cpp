@@ -289,14 +289,14 @@ void tst_frmTablaBotones::copiar()
     DesplazamientoX = DesplazamientoY = -1;
     const QPoint local = Twips::APixeles(twips);
     QCursor::setPos(m_f->mapToGlobal(local));
-    const prueba::VistaPegar pegar(m_f->Superficie().Imagen(), prueba::iconoTabla);
+    const prueba::VistaPegar pegar(m_f->Dibujo().Imagen(), prueba::iconoTabla);
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(local), QPointF(m_f->mapToGlobal(local)), boton, boton,
                   Qt::NoModifier);
     QApplication::sendEvent(m_f, &e); // returns when the confirmation is over
     QCOMPARE(pegar.vista, copia);
     QCOMPARE(!QGuiApplication::clipboard()->image().isNull(), copia);
     QCOMPARE(DesplazamientoX != -1, arrastra);
-    QVERIFY(prueba::muestraIcono(m_f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
+    QVERIFY(prueba::muestraIcono(m_f->Dibujo().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 
 void tst_frmTablaBotones::portapapeles_data()

@@ -107,7 +107,7 @@ void tst_modGraficos::marco()
     QFETCH(QColor, color);
     Ventana ventana(QStringLiteral("prueba"), 6690, 4140, false);
     DarForma(&ventana, 275, 429);
-    QCOMPARE(ventana.Superficie().Imagen().pixelColor(pixel), color);
+    QCOMPARE(ventana.Dibujo().Imagen().pixelColor(pixel), color);
 }
 
 void tst_modGraficos::todasConForma()
@@ -186,7 +186,7 @@ void tst_modGraficos::imagenes()
 void tst_modGraficos::iconoEnElCirculo()
 {
     frmTabla *f = prueba::iniciar<frmTabla>();
-    const QImage &superficie = f->Superficie().Imagen();
+    const QImage &superficie = f->Dibujo().Imagen();
     QVERIFY(prueba::muestraIcono(superficie, prueba::iconoTabla, prueba::filasCopiar));
     DibujarIconoPegar(f);
     QVERIFY(prueba::muestraIcono(superficie, prueba::iconoTabla, prueba::filasPegar));
@@ -194,9 +194,9 @@ void tst_modGraficos::iconoEnElCirculo()
     QVERIFY(prueba::muestraIcono(superficie, prueba::iconoTabla, prueba::filasCopiar));
     // A window without a copy circle is left as it was.
     Ventana *tabla2 = CargarVentana(QStringLiteral("frmTabla2"));
-    const QImage antes = tabla2->Superficie().Imagen();
+    const QImage antes = tabla2->Dibujo().Imagen();
     DibujarIconoPegar(tabla2);
-    QCOMPARE(tabla2->Superficie().Imagen(), antes);
+    QCOMPARE(tabla2->Dibujo().Imagen(), antes);
 }
 
 void tst_modGraficos::pintadoSinImagen_data()
@@ -222,13 +222,13 @@ void tst_modGraficos::pintadoSinImagen()
     }
     v->show();
     QVERIFY(QTest::qWaitForWindowExposed(v));
-    QVERIFY(!v->Superficie().ImagenHecha());
+    QVERIFY(!v->Dibujo().ImagenHecha());
     QImage pintada(v->size(), QImage::Format_RGB32);
     pintada.fill(Qt::magenta);
     v->render(&pintada, QPoint(), QRegion(), QWidget::RenderFlags()); // the window alone, no controls
-    QVERIFY(!v->Superficie().ImagenHecha());
+    QVERIFY(!v->Dibujo().ImagenHecha());
     // Outside its outline a window paints nothing.
-    QImage guardada = v->Superficie().Imagen().copy();
+    QImage guardada = v->Dibujo().Imagen().copy();
     const QRegion contorno = v->mask();
     for (int y = 0; y < guardada.height(); ++y)
         for (int x = 0; x < guardada.width(); ++x)
@@ -247,7 +247,7 @@ struct Observador
     {
         reloj.start();
         QObject::connect(&muestreo, &QTimer::timeout, [this] {
-            const QImage &s = ventana->Superficie().Imagen();
+            const QImage &s = ventana->Dibujo().Imagen();
             muestras.append({reloj.elapsed(), prueba::muestraIcono(s, prueba::iconoTabla, prueba::filasPegar)});
         });
         muestreo.start(50);
@@ -281,7 +281,7 @@ void tst_modGraficos::avisoConEventos()
     // Precise timers started before the confirmation: each is due before the
     // confirmation's own end, so it fires first, however late the loop runs.
     QTimer::singleShot(2900, Qt::PreciseTimer, f, [&] {
-        pegaAntes = prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasPegar);
+        pegaAntes = prueba::muestraIcono(f->Dibujo().Imagen(), prueba::iconoTabla, prueba::filasPegar);
     });
     QTimer::singleShot(3000, Qt::PreciseTimer, f, [&] { tresSegundos = true; });
     AvisarCopiado(f);
@@ -289,7 +289,7 @@ void tst_modGraficos::avisoConEventos()
     QVERIFY(tresSegundos);
     QVERIFY(observador.pegaEntre(0, 2900));
     QVERIFY(observador.muestras.size() > 20);
-    QVERIFY(prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
+    QVERIFY(prueba::muestraIcono(f->Dibujo().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 
 // A second confirmation started inside the first restores the copy picture
@@ -309,7 +309,7 @@ void tst_modGraficos::avisoAnidado()
     QVERIFY(finInterior >= duracion / 3 + duracion);
     QVERIFY(observador.reloj.elapsed() >= finInterior);
     QVERIFY(observador.pegaEntre(0, finInterior));
-    QVERIFY(prueba::muestraIcono(f->Superficie().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
+    QVERIFY(prueba::muestraIcono(f->Dibujo().Imagen(), prueba::iconoTabla, prueba::filasCopiar));
 }
 
 QTEST_MAIN(tst_modGraficos)
