@@ -84,11 +84,11 @@ frmGraficas::frmGraficas()
 void frmGraficas::crearGrafica()
 {
     using namespace Grafica;
-    const QColor blanco(255, 255, 255);
+    const QColor fondo = QColor::fromRgb(blanco);
     m_picEscalas =
-        new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), blanco);
+        new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), fondo);
     m_picGrafica =
-        new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), blanco);
+        new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), fondo);
     // The graph drawn at load waits, kept, until the window is first shown.
     m_picEscalas->Dibujo().PonerGuardarDibujos(true);
     m_picGrafica->Dibujo().PonerGuardarDibujos(true);

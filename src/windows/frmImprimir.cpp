@@ -237,23 +237,23 @@ void PrepararImpresion(const Ventana *ventana)
     const uint numero = origen ? origen->lblNum->Caption().toUInt(&ok) : 0;
     if (!ok || numero > 255)
         return;
-    frmImprimir *imprimir = ventanaImprimir();
-    if (!imprimir)
+    frmImprimir *hoja = ventanaImprimir();
+    if (!hoja)
         return;
 
     Identificar(static_cast<std::uint8_t>(numero));
-    MostrarElemento(imprimir);
-    ponerTexto(imprimir->lblEstado(),
+    MostrarElemento(hoja);
+    ponerTexto(hoja->lblEstado(),
                TextoDeEstado(ValorRgb(ElementoActual.Rojo, ElementoActual.Verde, ElementoActual.Azul)));
-    ponerTexto(imprimir->lblPropiedades(), textoDeTipo(ElementoActual.NumeroAtomico));
-    Etiqueta *densidad = imprimir->Tarjeta()->lblDen;
+    ponerTexto(hoja->lblPropiedades(), textoDeTipo(ElementoActual.NumeroAtomico));
+    Etiqueta *densidad = hoja->Tarjeta()->lblDen;
     densidad->PonerCaption(DensidadEnUnaLinea(densidad->Caption()));
 }
 
 bool Copiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura)
 {
     return PulsarCopiar(ventana, twips, captura, [] {
-        const frmImprimir *imprimir = ventanaImprimir();
-        return imprimir ? imprimir->picParaImprimirTodo() : nullptr;
+        const frmImprimir *hoja = ventanaImprimir();
+        return hoja ? hoja->picParaImprimirTodo() : nullptr;
     });
 }

@@ -103,12 +103,12 @@ void frmTabla::crearTarjeta()
 {
     m_picTodo = new CajaImagen(this, QStringLiteral("picTodo"), QRect(1320, 120, 1815, 2175), ColorTextoResaltado());
     m_picTodo->setFont(FuenteDe(Times));
-    const QColor negro(0, 0, 0);
+    const QColor linea = QColor::fromRgb(negro);
     const QString borde = QStringLiteral("lneBorde");
-    new Linea(m_picTodo, borde, {0, 0}, {1815, 0}, negro);
-    new Linea(m_picTodo, borde, {0, 2165}, {1815, 2165}, negro);
-    new Linea(m_picTodo, borde, {0, 0}, {0, 2175}, negro);
-    new Linea(m_picTodo, borde, {1800, 0}, {1800, 2175}, negro);
+    new Linea(m_picTodo, borde, {0, 0}, {1815, 0}, linea);
+    new Linea(m_picTodo, borde, {0, 2165}, {1815, 2165}, linea);
+    new Linea(m_picTodo, borde, {0, 0}, {0, 2175}, linea);
+    new Linea(m_picTodo, borde, {1800, 0}, {1800, 2175}, linea);
     for (const DisenoEtiqueta &d : tarjeta)
         CrearEtiqueta(m_picTodo, d);
     m_tarjeta = TarjetaElemento::Buscar(m_picTodo);
