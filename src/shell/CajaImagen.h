@@ -2,12 +2,12 @@
 
 #include "Lienzo.h"
 
-#include "RatonTwips.h"
-
 #include <QRegion>
 #include <QWidget>
 
 #include <functional>
+
+class RatonTwips;
 
 // A picture box: a container whose drawing persists (what is drawn on its
 // surface stays until drawn over), on its own background colour. Labels,

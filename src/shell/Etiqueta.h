@@ -2,11 +2,12 @@
 
 #include "LetraAjustada.h"
 #include "MemoriaPintado.h"
-#include "RatonTwips.h"
 
 #include <QLabel>
 
 #include <optional>
+
+class RatonTwips;
 
 // A label: a caption stored exactly as set (a carriage return stays one) and
 // displayed as plain text with line breaks, never as markup. Transparent or on

@@ -80,8 +80,8 @@ void MemoriaPintado::Pintar(QPaintDevice *dispositivo, QPoint origen, const QSiz
         return;
     }
     for (Recuerdo &r : m_recuerdos) {
-        if (!r.encima.isNull() && r.encima.format() == destino->format() && (z - r.sabido).isEmpty() &&
-            iguales(*destino, origen, r.debajo, z)) {
+        if (!r.encima.isNull() && r.encima.format() == destino->format() && (z - r.sabido).isEmpty()
+            && iguales(*destino, origen, r.debajo, z)) {
             r.usado = ++m_reloj;
             copiar(r.encima, QPoint(0, 0), *destino, origen, z);
             return;

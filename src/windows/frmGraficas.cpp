@@ -14,6 +14,7 @@
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/ListaElementos.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>

@@ -12,6 +12,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 namespace {

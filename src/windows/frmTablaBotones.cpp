@@ -15,6 +15,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 #include <QCloseEvent>
