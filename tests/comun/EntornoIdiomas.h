@@ -5,10 +5,10 @@
 
 #include "Entorno.h"
 
-#include "shell/ListaElementos.h"
-#include "windows/frmSeleccionarIdioma.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
+#include "shell/ListaElementos.h"
+#include "windows/frmSeleccionarIdioma.h"
 #include "windows/frmTabla.h"
 
 #include <QComboBox>

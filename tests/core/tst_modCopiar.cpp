@@ -4,10 +4,10 @@
 
 #include "TextosDeImagen.h"
 
-#include "pages/modCopiar.h"
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
 #include "language/modIdiomaEspañol.h"
+#include "pages/modCopiar.h"
 
 #include <QTest>
 

@@ -8,9 +8,9 @@
 #include "CajaMensaje.h"
 #include "Entorno.h"
 #include "pages/SuperficieGrabada.h"
-#include "windows/frmImprimir.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 
 #include <QAbstractButton>

@@ -2,12 +2,12 @@
 // translated captions, the margin boxes as a user types into them, and close.
 
 #include "Entorno.h"
-#include "windows/frmImprimir.h"
+#include "pages/Twips.h"
 #include "shell/CajaImagen.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "pages/Twips.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 
 #include <QLineEdit>

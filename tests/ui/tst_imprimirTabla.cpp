@@ -5,9 +5,9 @@
 #include "Entorno.h"
 
 #include "catalogue/TablaPeriodica.h"
-#include "printing/Impresion.h"
 #include "pages/PaginaTabla.h"
 #include "pages/SuperficieGrabada.h"
+#include "printing/Impresion.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmTabla.h"

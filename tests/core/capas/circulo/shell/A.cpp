@@ -1,4 +1,5 @@
 #include "A.h"
 #include "B.h"
 
-void A() {}
+void A()
+{}

@@ -1,4 +1,5 @@
-#include "A.h"
 #include "B.h"
+#include "A.h"
 
-void B() {}
+void B()
+{}
