@@ -329,21 +329,30 @@ void TestImpresion::grafica_data()
 {
     QTest::addColumn<bool>("porGrupo");
     QTest::addColumn<QString>("orden");
-    QTest::newRow("by atomic number") << false << "Ordenados por número atómico";
-    QTest::newRow("by group") << true << "Ordenados por grupo";
+    QTest::addColumn<bool>("renombrados");
+    QTest::newRow("by atomic number") << false << "Ordenados por número atómico" << false;
+    QTest::newRow("by group") << true << "Ordenados por grupo" << false;
+    QTest::newRow("controls renamed") << true << "Ordenados por grupo" << true;
 }
 
 // IMPRIMIR GRÁFICA prints the window's own picture with the property in
-// capitals, the order line, the scale labels and the extremes.
+// capitals, the order line, the scale labels and the extremes, whatever the
+// names of the controls that show them.
 void TestImpresion::grafica()
 {
     QFETCH(bool, porGrupo);
     QFETCH(QString, orden);
+    QFETCH(bool, renombrados);
     auto *g = qobject_cast<frmGraficas *>(Ventana::Buscar(QStringLiteral("frmGraficas")));
     g->show();
     QVERIFY(QTest::qWaitForWindowExposed(g));
     if (porGrupo)
         clic(g->findChild<Opcion *>(QStringLiteral("optCol")));
+    const Etiqueta *minimo = etiqueta(g, "lblValorMin");
+    const Etiqueta *maximo = etiqueta(g, "lblValorMax");
+    if (renombrados)
+        for (const char *nombre : {"picGrafica", "optNum", "lblValorMin", "lblValorMax", "cboLista"})
+            g->findChild<QWidget *>(QLatin1String(nombre))->setObjectName(QStringLiteral("otro"));
     clic(etiqueta(g, "lblImprimirGrafica"));
 
     QCOMPARE(m_paginas.size(), 1);
@@ -351,8 +360,7 @@ void TestImpresion::grafica()
     QStringList esperados = {QStringLiteral("DENSIDAD"), orden};
     for (int i = 5; i >= 0; --i)
         esperados << EtiquetasEscala[static_cast<std::size_t>(i)];
-    esperados << etiqueta(g, "lblValorMin")->Caption() + QStringLiteral("  g/cm^3")
-              << etiqueta(g, "lblValorMax")->Caption() + QStringLiteral("  g/cm^3");
+    esperados << minimo->Caption() + QStringLiteral("  g/cm^3") << maximo->Caption() + QStringLiteral("  g/cm^3");
     QCOMPARE(textos(s), esperados);
     const Trazo &imagen = s.Trazos()[1];
     QCOMPARE(imagen.tipo, TipoTrazo::Imagen);
