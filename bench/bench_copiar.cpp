@@ -3,8 +3,9 @@
 
 #include "Entorno.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
+#include "pages/modCopiar.h"
 #include "shell/CajaImagen.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 
 #include <QTest>
@@ -53,10 +54,12 @@ void BenchCopiar::copiar()
     QFETCH(QString, tipo);
     QWidget *c = Ventana::Buscar(ventana)->findChild<CajaImagen *>(control);
     QVERIFY(c);
+    CajaImagen *lienzo =
+        static_cast<frmImprimir *>(Ventana::Buscar(QStringLiteral("frmImprimir")))->picParaImprimirTodo();
     QImage imagen;
     QBENCHMARK
     {
-        imagen = CopiarImagen(c, 0, 0, tamano.width(), tamano.height(), tipo);
+        imagen = CopiarImagen(c, QRect(QPoint(0, 0), tamano), tipo, DatosGrafica(), lienzo);
     }
     QVERIFY(!imagen.isNull());
 }

@@ -4,10 +4,12 @@
 // fonts and the PDF writing; the table page's pauses for pending events too).
 
 #include "Entorno.h"
+#include "pages/SuperficiePintor.h"
 #include "printing/Impresion.h"
-#include "printing/SuperficiePintor.h"
-#include "printing/frmImprimir.h"
+#include "windows/frmGraficas.h"
+#include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
+#include "windows/frmTabla2.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -91,11 +93,12 @@ void BenchImpresion::aArchivoPdf_data()
 void BenchImpresion::imprimir(const QString &pagina)
 {
     if (pagina == QLatin1String("hoja"))
-        ImprimirDatos();
+        ImprimirDatos(static_cast<frmImprimir *>(CargarVentana(QStringLiteral("frmImprimir")))->Hoja());
     else if (pagina == QLatin1String("grafica"))
-        ImprimirGrafica(QStringLiteral("Densidad"));
+        ImprimirGrafica(static_cast<frmGraficas *>(Ventana::Buscar(QStringLiteral("frmGraficas")))->Pagina());
     else
-        ImprimirTabla(pagina == QLatin1String("tabla") ? 1 : 4);
+        ImprimirTabla(pagina == QLatin1String("tabla") ? 1 : 4,
+                      static_cast<frmTabla2 *>(Ventana::Buscar(QStringLiteral("frmTabla2")))->Letras());
 }
 
 void BenchImpresion::aArchivoPdf()

@@ -4,7 +4,7 @@
 
 #include "Entorno.h"
 
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "windows/frmTabla.h"
 
 #include <QTest>

@@ -51,12 +51,10 @@ void esperar(int ms)
     bucle.exec();
 }
 
-const char *const secundarias[] = {"frmTabla2", "frmImprimir", "frmGraficas", "frmSeleccionarIdioma"};
-
 void mostrarTodas(bool todas)
 {
-    for (const char *nombre : secundarias) {
-        Ventana *v = Ventana::Buscar(QLatin1String(nombre));
+    for (const FilaVentana &fila : TablaVentanas().subspan(1)) {
+        Ventana *v = Ventana::Buscar(QLatin1String(fila.nombre));
         v->setVisible(todas);
         if (todas)
             QVERIFY(QTest::qWaitForWindowExposed(v));
@@ -164,8 +162,8 @@ void BenchX11::parpadeoEnFrio()
         asentar();
         cpu += cpuMs() - desde;
     }
-    informar(QStringLiteral("blink tick with cold caches, %1").arg(QLatin1String(QTest::currentDataTag())), cpu,
-             veces, "per tick");
+    informar(QStringLiteral("blink tick with cold caches, %1").arg(QLatin1String(QTest::currentDataTag())), cpu, veces,
+             "per tick");
     QCOMPARE(m_f->Encendido(), antes);
     m_timer1->start();
 }

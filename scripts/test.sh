@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program, the tests and the benchmarks,
-# and runs every test (window tests on the offscreen platform; the end-to-end
+# checks that every include of src/ runs down the layers (capas.sh), and runs
+# every test (window tests on the offscreen platform; the end-to-end
 # tests start their own X server). Then runs the language reader's fuzzer for
 # a minute, and builds the program and the tests once more with the
 # sanitizers and runs every test again (sanitizers.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" pruebas
+bash "$raiz/scripts/capas.sh"
 cd "$raiz/build"
 ctest --output-on-failure --timeout 300
 normal=$SECONDS

@@ -1,8 +1,8 @@
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
 #include "shell/Plataforma.h"
-#include "shell/modGraficos.h"
 #include "shell/Ventana.h"
+#include "shell/modGraficos.h"
 #include "windows/Ventanas.h"
 #include "windows/frmTabla.h"
 
@@ -24,8 +24,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icono);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
-    PonerFabricaDeVentanas(CrearVentana);
-    Ventana *principal = CargarVentana(QStringLiteral("frmTabla"));
+    RegistrarVentanas();
+    Ventana *principal = CargarVentana(VentanaPrincipal());
     if (!ProgramaTerminado())
         TerminarMedidaArranque(principal->windowHandle());
     const int resultado = ProgramaTerminado() ? 0 : QApplication::exec();

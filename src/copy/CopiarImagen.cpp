@@ -1,25 +1,15 @@
 #include "CopiarImagen.h"
 
-#include "modCopiar.h"
-#include "printing/SuperficiePintor.h"
+#include "pages/SuperficiePintor.h"
 #include "shell/CajaImagen.h"
 #include "shell/Forma.h"
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QRadioButton>
 
 namespace {
-
-// The print window's hidden canvas; the print window loads first if needed.
-CajaImagen *lienzoDeCopia()
-{
-    Ventana *imprimir = CargarVentana(QStringLiteral("frmImprimir"));
-    return imprimir ? imprimir->findChild<CajaImagen *>(QStringLiteral("picParaImprimirTodo")) : nullptr;
-}
 
 // The window's own drawing and controls in the rectangle, rendered rather
 // than read from the screen, at one image pixel to the window pixel.
@@ -31,18 +21,6 @@ QImage capturar(QWidget *control, const QRect &zona)
     imagen.fill(Qt::white);
     ventana->render(&imagen, QPoint(), QRegion(enVentana));
     return imagen;
-}
-
-// The property list's text and the order option of the graph's window.
-DatosGrafica datosGrafica(const QWidget *control)
-{
-    const QWidget *ventana = control->window();
-    DatosGrafica d;
-    if (const auto *lista = ventana->findChild<QComboBox *>(QStringLiteral("cboLista")))
-        d.propiedad = lista->currentText();
-    if (const auto *numero = ventana->findChild<QRadioButton *>(QStringLiteral("optNum")))
-        d.porNumero = numero->isChecked();
-    return d;
 }
 
 bool dentroDelCuadro(const Ventana *ventana, QPoint twips)
@@ -57,19 +35,19 @@ bool dentroDelCuadro(const Ventana *ventana, QPoint twips)
 
 } // namespace
 
-QImage CopiarImagen(QWidget *control, int x, int y, int ancho, int alto, const QString &tipo)
+QImage CopiarImagen(QWidget *control, const QRect &zona, const QString &tipo, const DatosGrafica &grafica,
+                    CajaImagen *lienzo)
 {
-    const QImage captura = capturar(control, QRect(x, y, ancho, alto));
-    CajaImagen *lienzo = lienzoDeCopia();
+    const QImage captura = capturar(control, zona);
     SuperficieImagen superficie(lienzo ? lienzo->size() : QSize(1, 1));
-    Componer(superficie, captura, tipo, tipo == TipoGrafica ? datosGrafica(control) : DatosGrafica());
+    Componer(superficie, captura, tipo, tipo == TipoGrafica ? grafica : DatosGrafica());
     const QImage compuesta = superficie.Imagen();
     if (lienzo)
-        lienzo->Superficie().Imagen() = compuesta;
+        lienzo->Dibujo().Imagen() = compuesta;
     return compuesta;
 }
 
-bool PulsarCopiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura)
+bool PulsarCopiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura, const LienzoCopia &lienzo)
 {
     if (!dentroDelCuadro(ventana, twips))
         return false;
@@ -77,7 +55,7 @@ bool PulsarCopiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura)
     QClipboard *portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
     portapapeles->setImage(
-        CopiarImagen(captura.control, 0, 0, captura.tamano.width(), captura.tamano.height(), captura.tipo));
+        CopiarImagen(captura.control, QRect(QPoint(0, 0), captura.tamano), captura.tipo, captura.grafica, lienzo()));
     AvisarCopiado(ventana);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modIdiomaEspañol.h"
+#include "TextosOpcionales.h"
 
 #include <QString>
 

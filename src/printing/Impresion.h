@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QString>
+#include "pages/PaginaTabla.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class Superficie;
-class Ventana;
 struct ErrorImpresion;
+struct HojaDatos;
+struct PaginaGrafica;
 
 // The print jobs the windows start: the data sheet of the print window, the
-// graph page and the whole periodic table, each one page on the default printer with no dialog. A job
-// draws on a fresh surface (black text and lines, the thinnest line, no
-// fill), ends the document, and on any print error abandons the job, so that
-// nothing of it is printed or stays pending, and shows the one error box.
+// graph page and the whole periodic table, each one page on the default
+// printer with no dialog. The windows hand what the page shows. A job draws
+// on a fresh surface (black text and lines, the thinnest line, no fill), ends
+// the document, and on any print error abandons the job, so that nothing of
+// it is printed or stays pending, and shows the one error box.
 
 void EjecutarImpresion(const std::function<void(Superficie &)> &dibujo);
 
@@ -27,18 +29,15 @@ void MostrarErrorImpresion(const ErrorImpresion &error);
 using FabricaDeSuperficies = std::function<std::shared_ptr<Superficie>()>;
 void PonerFabricaDeSuperficies(FabricaDeSuperficies fabrica);
 
-// Puts the element on ventana's card (frmTabla or frmTabla2) on the print
-// window, with its state, its kind and the density on one line; loads the
-// print window, hidden, when needed. The caller shows it.
-void PrepararImpresion(const Ventana *ventana);
+// The print window's sheet at its margins; a margin that is not a number is
+// reported before the printer is asked for.
+void ImprimirDatos(const HojaDatos &hoja);
 
-// The print window's sheet at its margins.
-void ImprimirDatos();
+// The graph page as the graph window shows it.
+void ImprimirGrafica(const PaginaGrafica &pagina);
 
-// The graph page of the graph window as it stands, titled with the property.
-void ImprimirGrafica(const QString &titulo);
-
-// The periodic table for a filter code of the table window, with the cells
-// that window hides printed empty. Refused while a table print runs (the
-// page lets pending events run, so its button can be pressed again).
-void ImprimirTabla(std::uint8_t filtro);
+// The periodic table for a filter code of the table window and its cells'
+// letter colours, with the cells that filter hides printed empty. Refused
+// while a table print runs (the page lets pending events run, so its button
+// can be pressed again).
+void ImprimirTabla(std::uint8_t filtro, const LetrasCeldas &letras);

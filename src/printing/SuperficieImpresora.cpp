@@ -1,6 +1,6 @@
 #include "SuperficieImpresora.h"
 
-#include "ErrorImpresion.h"
+#include "pages/ErrorImpresion.h"
 
 #include <QLibrary>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuperficiePintor.h"
+#include "pages/SuperficiePintor.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -28,9 +28,6 @@ class SuperficieImpresora final : private ImpresoraPredeterminada, public Superf
 public:
     SuperficieImpresora();
     ~SuperficieImpresora() override;
-
-    // The queue the page goes to.
-    QString Cola() const { return m_cola; }
 
     void PonerOrientacion(Orientacion orientacion) override;
     void TerminarDocumento() override;

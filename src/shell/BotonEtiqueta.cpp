@@ -47,9 +47,9 @@ void CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba)
 {
     const QRect circulo(izquierda, arriba, 420, 420);
     auto *shpCopiar =
-        new Forma(padre, QStringLiteral("shpCopiar"), circulo, Forma::Tipo::Circulo, QColor::fromRgb(Rgb(0x00FFFF)));
+        new Forma(padre, QStringLiteral("shpCopiar"), circulo, Forma::Tipo::Circulo, QColor::fromRgb(Colores::cian));
     auto *shpCopiar2 = new Forma(padre, QStringLiteral("shpCopiar2"), circulo.translated(0, -30), Forma::Tipo::Circulo,
-                                 QColor::fromRgb(Rgb(0x00C0C0)));
+                                 QColor::fromRgb(Colores::cianOscuro));
     PonerTag(shpCopiar, QStringLiteral("H"));
     PonerTag(shpCopiar2, QStringLiteral("H"));
 }

@@ -1,19 +1,21 @@
 #include "CajaImagen.h"
 
-#include "Twips.h"
+#include "RatonTwips.h"
+#include "pages/Twips.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 CajaImagen::CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo)
     : QWidget(padre)
+    , m_raton(new RatonTwips(this))
     , m_lienzo(fondo)
 {
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height()));
     m_lienzo.Redimensionar(size());
+    connect(m_raton, &RatonTwips::Click, this, &CajaImagen::Click);
 }
 
 void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
@@ -23,7 +25,7 @@ void CajaImagen::Dibujar(const std::function<void(QPainter &)> &dibujo, const QR
 
 void CajaImagen::DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona)
 {
-    m_lienzo.Pintar(dibujo, zona);
+    m_lienzo.Dibujar(dibujo, zona);
     m_sinMostrar += zona.isEmpty() ? rect() : zona;
 }
 
@@ -48,24 +50,4 @@ void CajaImagen::paintEvent(QPaintEvent *e)
 void CajaImagen::resizeEvent(QResizeEvent *)
 {
     m_lienzo.Redimensionar(size());
-}
-
-void CajaImagen::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseDown(e->button(), e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void CajaImagen::mouseMoveEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseMove(e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void CajaImagen::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseUp(e->button(), Twips::DesdePixeles(e->position().toPoint()));
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class RatonTwips;
+
 // A picture box: a container whose drawing persists (what is drawn on its
 // surface stays until drawn over), on its own background colour. Labels,
 // shapes and lines inside it are drawn above that surface. It keeps its own
@@ -18,7 +20,8 @@ class CajaImagen final : public QWidget
 public:
     CajaImagen(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &fondo);
 
-    Lienzo &Superficie() { return m_lienzo; }
+    // What it keeps drawn (not a printing Superficie).
+    Lienzo &Dibujo() { return m_lienzo; }
     // Draws on the kept surface and repaints the part that changed (all of it
     // when zona is empty).
     void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
@@ -27,20 +30,19 @@ public:
     void Mostrar();
     void PonerFondo(const QColor &fondo);
 
+    // Its mouse, in twips.
+    RatonTwips *Raton() const { return m_raton; }
+
 signals:
-    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
-    void MouseMove(Qt::MouseButtons botones, QPoint twips);
-    void MouseUp(Qt::MouseButton boton, QPoint twips);
+    // A left-button release inside it (the Click of its mouse).
     void Click();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    RatonTwips *m_raton;
     Lienzo m_lienzo;
     QRegion m_sinMostrar;
 };

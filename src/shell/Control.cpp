@@ -11,6 +11,7 @@ namespace {
 constexpr char tagPropiedad[] = "Tag";
 constexpr char captionPropiedad[] = "Caption";
 constexpr char indicePropiedad[] = "Index";
+constexpr char celdaPropiedad[] = "CeldaElemento";
 } // namespace
 
 QString Tag(const QObject *control)
@@ -36,6 +37,16 @@ unsigned CambiosDeControles()
 void AnotarCambioDeControles()
 {
     ++cambios;
+}
+
+void MarcarCeldaElemento(QObject *control)
+{
+    control->setProperty(celdaPropiedad, true);
+}
+
+bool EsCeldaElemento(const QObject *control)
+{
+    return control->property(celdaPropiedad).toBool();
 }
 
 bool TieneCaption(const QObject *control)

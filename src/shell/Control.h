@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fuentes.h"
+#include "pages/Fuentes.h"
 
 #include <QColor>
 #include <QString>
@@ -22,6 +22,11 @@ void PonerTag(QObject *control, const QString &tag);
 // holds while the count stays.
 unsigned CambiosDeControles();
 void AnotarCambioDeControles();
+
+// An element cell of the periodic table: it carries its atomic number as its
+// Tag and shows its element's name as tooltip.
+void MarcarCeldaElemento(QObject *control);
+bool EsCeldaElemento(const QObject *control);
 
 bool TieneCaption(const QObject *control);
 QString Caption(const QObject *control);

@@ -1,7 +1,7 @@
 #include "Controles.h"
 
 #include "Control.h"
-#include "Twips.h"
+#include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +26,26 @@ QSize sitioDeTexto(const QAbstractButton *b, QStyle::SubElement contenido)
 }
 
 } // namespace
+
+template <class Base>
+ConCaption<Base>::ConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
+    : Base(padre)
+{
+    this->setObjectName(nombre);
+    this->setGeometry(enPixeles(twips));
+}
+
+template <class Base, QStyle::SubElement contenido>
+BotonConCaption<Base, contenido>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
+    : ConCaption<Base>(padre, nombre, twips)
+{
+    this->setFocusPolicy(Qt::NoFocus);
+}
+
+template <class Base, QStyle::SubElement contenido> QSize BotonConCaption<Base, contenido>::SitioDeCaption() const
+{
+    return sitioDeTexto(this, contenido);
+}
 
 template <class Base> void ConCaption<Base>::PonerCaption(const QString &caption)
 {
@@ -55,37 +75,8 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
 template class ConCaption<QRadioButton>;
 template class ConCaption<QCheckBox>;
 template class ConCaption<QGroupBox>;
-
-QSize Opcion::SitioDeCaption() const
-{
-    return sitioDeTexto(this, QStyle::SE_RadioButtonContents);
-}
-
-QSize Casilla::SitioDeCaption() const
-{
-    return sitioDeTexto(this, QStyle::SE_CheckBoxContents);
-}
-
-Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
-{
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-bool Opcion::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
-Casilla::Casilla(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
-{
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
-    setFocusPolicy(Qt::NoFocus);
-}
+template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
+template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
 
 void Casilla::paintEvent(QPaintEvent *)
 {
@@ -97,16 +88,9 @@ void Casilla::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_CheckBox, o);
 }
 
-bool Casilla::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)
-    : ConCaption(padre)
+    : ConCaption(padre, nombre, twips)
 {
-    setObjectName(nombre);
-    setGeometry(enPixeles(twips));
     setFlat(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStyle>
 
 // The small stock controls of the windows, each with a Caption read and
 // written like a label's (plain text, a carriage return breaks the line) and
@@ -21,7 +22,8 @@
 template <class Base> class ConCaption : public Base
 {
 public:
-    using Base::Base;
+    // Named and placed in twips on its parent.
+    ConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
 
@@ -40,33 +42,38 @@ private:
     LetraAjustada m_letra;
 };
 
-class Opcion final : public ConCaption<QRadioButton>
+// What option buttons and check boxes share: the caption beside the mark in
+// the room the style gives it (contenido), and a click anywhere in the box.
+template <class Base, QStyle::SubElement contenido> class BotonConCaption : public ConCaption<Base>
 {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
-
 public:
-    Opcion(QWidget *padre, const QString &nombre, const QRect &twips);
+    BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
 
 protected:
     QSize SitioDeCaption() const override;
-    void MostrarCaption(const QString &visible) override { setText(visible); }
-    bool hitButton(const QPoint &pos) const override;
+    void MostrarCaption(const QString &visible) override { this->setText(visible); }
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
 
-class Casilla final : public ConCaption<QCheckBox>
+class Opcion final : public BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
-    Casilla(QWidget *padre, const QString &nombre, const QRect &twips);
+    using BotonConCaption::BotonConCaption;
+};
+
+class Casilla final : public BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
+
+public:
+    using BotonConCaption::BotonConCaption;
 
 protected:
-    QSize SitioDeCaption() const override;
-    void MostrarCaption(const QString &visible) override { setText(visible); }
     void paintEvent(QPaintEvent *e) override;
-    bool hitButton(const QPoint &pos) const override;
 };
 
 class Marco final : public ConCaption<QGroupBox>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/Colores.h"
+
 #include <QRgb>
 
 class Etiqueta;
@@ -11,11 +13,6 @@ class QWidget;
 // Design tables: windows that place many similar labels describe them in
 // constant tables of these rows and build them in one loop.
 
-// A colour written as #RRGGBB.
-constexpr QRgb Rgb(unsigned rrggbb)
-{
-    return 0xFF000000u | rrggbb;
-}
 // In a background column: no background of its own.
 constexpr QRgb Transparente = 0;
 
@@ -32,6 +29,8 @@ constexpr DisenoFuente Times{"Times New Roman", 8.25, false};
 constexpr DisenoFuente TimesNegrita{"Times New Roman", 8.25, true};
 constexpr DisenoFuente VerdanaNegrita{"Verdana", 8.25, true};
 constexpr DisenoFuente Arial{"Arial", 8.25, false};
+// The row names of the table window and the captions of the print window's card.
+constexpr DisenoFuente SansSerifMediana = {"MS Sans Serif", 9.75, false};
 
 enum class Alineacion { Izquierda, Centro, Derecha };
 enum class Ajuste { Fijo, ATexto, Envolver }; // fixed box, sized to text, wraps

@@ -1,7 +1,8 @@
 #include "Etiqueta.h"
 
 #include "Control.h"
-#include "Twips.h"
+#include "RatonTwips.h"
+#include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
                    const QColor &fondo)
     : QLabel(padre)
+    , m_raton(new RatonTwips(this))
     , m_fondo(fondo)
     , m_letra(letra)
 {
@@ -30,6 +32,7 @@ Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, co
     if (fondo.isValid())
         p.setColor(QPalette::Window, fondo);
     setPalette(p);
+    connect(m_raton, &RatonTwips::Click, this, &Etiqueta::Click);
 }
 
 void Etiqueta::PonerCaption(const QString &caption)
@@ -219,25 +222,6 @@ void Etiqueta::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
     ajustarLetra();
-}
-
-void Etiqueta::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseDown(e->button(), e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void Etiqueta::mouseMoveEvent(QMouseEvent *e)
-{
-    e->accept();
-    emit MouseMove(e->buttons(), Twips::DesdePixeles(e->position().toPoint()));
-}
-
-void Etiqueta::mouseReleaseEvent(QMouseEvent *e)
-{
-    e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
 }
 
 Etiqueta::Aspecto Etiqueta::aspecto() const

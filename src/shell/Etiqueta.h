@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class RatonTwips;
+
 // A label: a caption stored exactly as set (a carriage return stays one) and
 // displayed as plain text with line breaks, never as markup. Transparent or on
 // its own background, optionally sized to its text (the edge it is aligned to
@@ -39,20 +41,20 @@ public:
     QColor Letra() const { return m_letra; }
     bool Borde() const { return m_borde; }
 
+    // Its mouse, in twips.
+    RatonTwips *Raton() const { return m_raton; }
+
 signals:
+    // A left-button release inside it (the Click of its mouse).
     void Click();
-    void MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, QPoint twips);
-    void MouseMove(Qt::MouseButtons botones, QPoint twips);
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    RatonTwips *m_raton;
     void ajustarATexto();
     void ajustarLetra();
     void avisarCubiertas();

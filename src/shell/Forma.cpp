@@ -1,7 +1,7 @@
 #include "Forma.h"
 
 #include "Control.h"
-#include "Twips.h"
+#include "pages/Twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>

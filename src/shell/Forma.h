@@ -22,8 +22,6 @@ public:
     void PonerBorde(const QColor &borde);
     void PonerEstiloBorde(Qt::PenStyle estilo);
     QColor Borde() const { return m_borde; }
-    QColor Relleno() const { return m_relleno; }
-    Tipo TipoForma() const { return m_tipo; }
     // Where it was placed, in twips, as the layout gives it.
     QRect RectanguloTwips() const { return m_twips; }
     // The shape's Visible. A hidden shape stays in its place among the

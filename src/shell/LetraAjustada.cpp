@@ -1,6 +1,6 @@
 #include "LetraAjustada.h"
 
-#include "Fuentes.h"
+#include "pages/Fuentes.h"
 
 #include <QSize>
 #include <QString>

@@ -110,7 +110,7 @@ void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
         p.drawImage(r, Imagen(), r);
 }
 
-void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
+void Lienzo::Dibujar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
 {
     // Redrawn again and again before it is shown, a picture would pile up
     // drawings that its first image paints over.
@@ -126,7 +126,7 @@ void Lienzo::Pintar(const std::function<void(QPainter &)> &dibujo, const QRegion
 
 void Lienzo::Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRegion &zona)
 {
-    Pintar(dibujo, zona);
+    Dibujar(dibujo, zona);
     if (zona.isEmpty())
         dueno->update();
     else

@@ -38,12 +38,14 @@ public:
     QImage &Imagen();
     const QImage &Imagen() const;
 
-    // Paints the rectangles of zona alone: the bounding rectangle of a few
-    // small scattered ones can cover most of the window.
+    // Paints what is kept in its owner's repaint, the rectangles of zona
+    // alone: the bounding rectangle of a few small scattered ones can cover
+    // most of the window.
     void PintarEn(QPainter &p, const QRegion &zona) const;
-    // Draws on the kept image, or keeps the drawing while there is none yet;
-    // zona is where it paints (anywhere when empty).
-    void Pintar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona);
+    // Adds a drawing to what is kept: draws on the kept image, or keeps the
+    // drawing while there is none yet; zona is where it paints (anywhere
+    // when empty).
+    void Dibujar(const std::function<void(QPainter &)> &dibujo, const QRegion &zona);
     // The same, and has its owner repaint the part that changed (all of it
     // when zona is empty).
     void Dibujar(QWidget *dueno, const std::function<void(QPainter &)> &dibujo, const QRegion &zona);

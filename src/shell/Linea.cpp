@@ -1,6 +1,6 @@
 #include "Linea.h"
 
-#include "Twips.h"
+#include "pages/Twips.h"
 
 #include <QPainter>
 

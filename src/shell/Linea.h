@@ -15,7 +15,6 @@ public:
     QPoint Desde() const { return m_desde; } // twips
     QPoint Hasta() const { return m_hasta; }
     QColor Color() const { return m_color; }
-    Qt::PenStyle Estilo() const { return m_estilo; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -1,8 +1,8 @@
 #include "Ventana.h"
 
+#include "Arrastre.h"
 #include "Control.h"
-#include "Twips.h"
-#include "modGraficos.h"
+#include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -112,6 +112,14 @@ Ventana *CargarVentana(const QString &nombre)
     if (v)
         v->Cargar();
     return v;
+}
+
+void MostrarVentana(const QString &nombre)
+{
+    if (Ventana *v = Ventana::Buscar(nombre)) {
+        v->show();
+        v->raise();
+    }
 }
 
 void DescargarVentanas()

@@ -31,6 +31,9 @@ public:
     virtual void Cargar() {}
     // The nine labels of the element card, for the windows that have one.
     virtual const TarjetaElemento *Tarjeta() const { return nullptr; }
+    // After a language load, rewrites the element names the window shows
+    // outside its lists and its card.
+    virtual void RenombrarElementos() {}
 
     QString Caption() const { return windowTitle(); }
     void PonerCaption(const QString &caption) { setWindowTitle(caption); }
@@ -39,7 +42,8 @@ public:
     // Tag is "H", in the window's order of controls.
     QList<Forma *> MarcosQueParpadean();
 
-    Lienzo &Superficie() { return m_lienzo; }
+    // What it keeps drawn (not a printing Superficie).
+    Lienzo &Dibujo() { return m_lienzo; }
     // Draws on the window's kept surface; the drawing may run later, when the
     // surface is first needed, or at each repaint of zona (where it paints,
     // the whole window when empty), so it keeps what it uses (capture by
@@ -69,6 +73,9 @@ void PonerFabricaDeVentanas(FabricaDeVentanas fabrica);
 
 // The loaded window of that name, loading it (hidden) first if needed.
 Ventana *CargarVentana(const QString &nombre);
+
+// Shows the loaded window of that name and raises it above the others.
+void MostrarVentana(const QString &nombre);
 
 // Unloads every window; for ending the program and for tests.
 void DescargarVentanas();

@@ -2,22 +2,20 @@
 
 #include "Control.h"
 #include "Forma.h"
-#include "Twips.h"
 #include "Ventana.h"
+#include "pages/Twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QEventLoop>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
 
-std::array<bool, 5> VentanasConForma{};
-int DesplazamientoX = 0;
-int DesplazamientoY = 0;
+QList<bool> VentanasConForma;
 
 namespace {
 
@@ -46,9 +44,11 @@ void dibujarMarco(Ventana *ventana, int alto, int ancho)
 void marcarConForma(const Ventana *ventana)
 {
     const QList<Ventana *> &cargadas = Ventana::Cargadas();
-    for (int j = 0; j < cargadas.size() && j < static_cast<int>(VentanasConForma.size()); ++j)
+    if (VentanasConForma.size() < cargadas.size())
+        VentanasConForma.resize(cargadas.size());
+    for (qsizetype j = 0; j < cargadas.size(); ++j)
         if (cargadas[j]->objectName() == ventana->objectName())
-            VentanasConForma[static_cast<std::size_t>(j)] = true;
+            VentanasConForma[j] = true;
 }
 
 void dibujarIcono(Ventana *ventana, const QImage &dibujo)
@@ -117,22 +117,6 @@ void DarForma(Ventana *ventana, int alto, int ancho)
     marcarConForma(ventana);
 }
 
-void EmpezarArrastre(Ventana *ventana, QPoint cursor)
-{
-    const QPoint enTwips = Twips::DesdePixeles(cursor);
-    const QPoint esquina = Twips::DesdePixeles(ventana->pos());
-    DesplazamientoX = enTwips.x() - esquina.x();
-    DesplazamientoY = enTwips.y() - esquina.y();
-}
-
-void Arrastrar(Ventana *ventana, QPoint cursor)
-{
-    // Screen positions do not change when the window moves under the cursor.
-    const QPoint enTwips = Twips::DesdePixeles(cursor);
-    ventana->move(Twips::APixeles(QPoint(enTwips.x() - DesplazamientoX, enTwips.y() - DesplazamientoY)));
-    QCoreApplication::processEvents();
-}
-
 QImage ImagenIncluida(const QString &ruta, const QByteArray &formato)
 {
     QImageReader lector(ruta, formato);
@@ -180,8 +164,8 @@ void MostrarMarcos(bool visibles)
     static unsigned ultima = 0;
     const unsigned esta = ++ultima;
     const QList<Ventana *> cargadas = Ventana::Cargadas();
-    for (int p = 0; p < cargadas.size() && p < static_cast<int>(VentanasConForma.size()); ++p) {
-        if (!VentanasConForma[static_cast<std::size_t>(p)])
+    for (qsizetype p = 0; p < cargadas.size() && p < VentanasConForma.size(); ++p) {
+        if (!VentanasConForma[p])
             continue;
         for (Forma *marco : cargadas[p]->MarcosQueParpadean())
             marco->PonerVisible(visibles);

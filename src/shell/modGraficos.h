@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Arrastre.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPolygon>
 
-#include <array>
 #include <chrono>
 
 class Ventana;
@@ -16,23 +18,14 @@ class Ventana;
 // (a shape named shpCopiar) show the copy picture in it, and the paste
 // picture for three seconds after a copy.
 
-// One flag per position of the list of loaded windows: that window is shaped.
-extern std::array<bool, 5> VentanasConForma;
-
-// Where the cursor was, in twips from the window's top left corner, when the
-// current drag began. One drag state serves every window.
-extern int DesplazamientoX;
-extern int DesplazamientoY;
+// One flag per position of the list of loaded windows: that window is
+// shaped. It grows with the windows shaped; a position beyond it is not.
+extern QList<bool> VentanasConForma;
 
 // The outline for the two numbers a window passes, points exactly as drawn.
 QPolygon ContornoVentana(int alto, int ancho);
 
 void DarForma(Ventana *ventana, int alto, int ancho);
-// Dragging, from the screen position (pixels) the pointer had at the press
-// and then at each move, as the events carry it: read when the event is
-// handled, the cursor may already be elsewhere.
-void EmpezarArrastre(Ventana *ventana, QPoint cursor);
-void Arrastrar(Ventana *ventana, QPoint cursor);
 
 // A picture built into the program, read in the format it is known to have:
 // a picture read by its content has every picture format plug-in loaded to

@@ -2,6 +2,7 @@
 
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
+#include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -9,29 +10,21 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
 #include "shell/Ventana.h"
+
+using namespace Colores;
 
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb negro = Rgb(0x000000);
-constexpr QRgb blanco = Rgb(0xFFFFFF);
-constexpr QRgb amarillo = Rgb(0xFFFF00);
-constexpr QRgb rojo = Rgb(0xFF0000);
-constexpr QRgb verde = Rgb(0x00C000);
-constexpr QRgb verdeClaro = Rgb(0x80FF80);
-constexpr QRgb cian = Rgb(0x00FFFF);
-constexpr QRgb magenta = Rgb(0xFF00FF);
 // The system's caption-text colour, the background of the data box.
 constexpr QRgb textoDeTitulo = Rgb(0xFFFFFF);
 
 constexpr DisenoFuente timesCelda{"Times New Roman", 12, true};
 constexpr DisenoFuente sansGrupo{"MS Sans Serif", 9.75, true};
 constexpr DisenoFuente sansPeriodo{"MS Sans Serif", 13.5, true};
-constexpr DisenoFuente sansFila{"MS Sans Serif", 9.75, false};
 constexpr DisenoFuente verdanaNombre{"Verdana", 6.75, true};
 
 constexpr DisenoEtiqueta grupos[NumeroGrupos] = {
@@ -103,8 +96,10 @@ constexpr DisenoEtiqueta rotulos[] = {
     {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
     {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, verde, Transparente,
      Times},
-    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente, sansFila},
-    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente, sansFila},
+    {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente,
+     SansSerifMediana},
+    {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente,
+     SansSerifMediana},
     {"lblInfo", 6240, 360, 2220, 675, "Haga click sobre el elemento que desee para fijar sus datos.", "50",
      A::Izquierda, J::Envolver, cian, Transparente, SansSerif},
 };
@@ -125,9 +120,6 @@ constexpr DisenoAyuda ayudas[] = {
 constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", amarillo};
 constexpr DisenoControl marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de la casilla:", "64", amarillo};
 constexpr DisenoControl marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52", amarillo};
-
-constexpr QRgb gris = Rgb(0xC0C0C0);
-constexpr QRgb azulClaro = Rgb(0x8080FF);
 
 constexpr DisenoEtiqueta leyendaLetras[] = {
     {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
@@ -152,61 +144,39 @@ constexpr DisenoEtiqueta leyendaFondo[] = {
     {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
 };
 
-constexpr QRgb verdeBoton = Rgb(0x00FF00);
-constexpr QRgb rojoOscuro = Rgb(0xC00000);
-
 constexpr DisenoBoton botones[] = {
-    {{"lblImprimirTabla", 405, 4575, 1095, 375, "IMPRIMIR TABLA", "72", A::Centro, J::Envolver, verdeBoton,
-      Transparente, SansSerifNegrita},
+    {{"lblImprimirTabla", 405, 4575, 1095, 375, "IMPRIMIR TABLA", "72", A::Centro, J::Envolver, verdeVivo, Transparente,
+      SansSerifNegrita},
      {"shpImprimirTabla", 360, 4500, 1155, 540, rojo},
      {"shpImprimirTabla2", 360, 4470, 1155, 540, rojoOscuro}},
-    {{"lblImprimir", 375, 5300, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeBoton, Transparente,
+    {{"lblImprimir", 375, 5300, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
       SansSerifNegrita},
      {"shpImprimir", 360, 5220, 1155, 375, rojo},
      {"shpImprimir2", 360, 5190, 1155, 375, rojoOscuro}},
 };
 
-QRgb fondoDeTipo(Tipo tipo)
-{
-    switch (tipo) {
-    case Tipo::NoMetal:
-        return rojo;
-    case Tipo::Semimetal:
-        return amarillo;
-    case Tipo::GasNoble:
-        return cian;
-    case Tipo::Metal:
-        break;
-    }
-    return verdeClaro;
-}
-
-QRgb letraDeClase(Clase clase)
-{
-    switch (clase) {
-    case Clase::Liquido:
-        return LetraLiquido;
-    case Clase::Gaseoso:
-        return LetraGas;
-    case Clase::Sintetico:
-        return LetraSintetico;
-    case Clase::Solido:
-        break;
-    }
-    return LetraSolido;
-}
-
 Etiqueta *crearCelda(QWidget *ventana, const Celda &c)
 {
     const EntradaCatalogo *entrada = BuscarEntrada(c.numero);
     const QRect r = RectanguloCelda(c);
-    const QRgb letra = letraDeClase(entrada->clase);
-    const DisenoEtiqueta d{"lbl",   r.x(),     r.y(),   r.width(), r.height(),          entrada->simbolo,
-                           nullptr, A::Centro, J::Fijo, letra,     fondoDeTipo(c.tipo), timesCelda};
+    const QRgb letra = DeClase(entrada->clase).ventana;
+    const DisenoEtiqueta d{"lbl",
+                           r.x(),
+                           r.y(),
+                           r.width(),
+                           r.height(),
+                           entrada->simbolo,
+                           nullptr,
+                           A::Centro,
+                           J::Fijo,
+                           letra,
+                           DeTipo(c.tipo).ventana,
+                           timesCelda};
     Etiqueta *e = CrearEtiqueta(ventana, d);
     e->PonerBorde(true);
     PonerTag(e, QString::number(c.numero));
     PonerIndice(e, c.numero);
+    MarcarCeldaElemento(e);
     return e;
 }
 
@@ -294,7 +264,7 @@ void crearFiltros(Ventana *v, ControlesTabla2 &c)
         const DisenoFiltro &f = Filtros[i];
         Opcion *o = CrearOpcion(ver, {f.nombre, f.izquierda, f.arriba, 1335, 255, f.caption, f.tag, verde});
         o->setProperty("FiltroTabla", f.codigo);
-        o->setChecked(f.muestra == Muestra::Todas);
+        o->setChecked(FiltroDe(f.codigo)->muestra == Muestra::Todas);
         c.opt[i] = o;
     }
 }

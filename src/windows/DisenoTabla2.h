@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/ColoresCeldas.h"
 #include "shell/Diseno.h"
 
 #include <array>
@@ -17,17 +18,6 @@ class Ventana;
 // and captions, the hint, the lock frame, the legends, the filter options, the
 // label-buttons and the close picture. Behaviour lives in frmTabla2.
 
-// A cell's state is its letter colour; the filters compare with these values.
-constexpr QRgb LetraSolido = Rgb(0x000000);
-constexpr QRgb LetraLiquido = Rgb(0x0000FF);
-constexpr QRgb LetraGas = Rgb(0x00C000);
-constexpr QRgb LetraSintetico = Rgb(0xFF0000);
-
-// The table window's filter code, 1 to 6.
-using FiltroTabla = std::uint8_t;
-
-enum class Muestra { Todas, PorColor, Ninguna };
-
 struct DisenoFiltro
 {
     const char *nombre;
@@ -35,18 +25,16 @@ struct DisenoFiltro
     const char *caption;
     const char *tag;
     FiltroTabla codigo;
-    Muestra muestra;
-    QRgb letra;        // with Muestra::PorColor: the letter colour that passes
     bool lineasLanAct; // the dotted lines to the lanthanides and actinides
 };
 
 inline constexpr DisenoFiltro Filtros[] = {
-    {"optTodos", 120, 240, "Todos", "53", 1, Muestra::Todas, 0, true},
-    {"optSólidos", 120, 490, "Sólidos", "54", 2, Muestra::PorColor, LetraSolido, true},
-    {"optLíquidos", 120, 760, "Líquidos", "55", 3, Muestra::PorColor, LetraLiquido, false},
-    {"optGases", 1440, 240, "Gases", "56", 4, Muestra::PorColor, LetraGas, false},
-    {"optSintéticos", 1440, 490, "Sintéticos", "57", 5, Muestra::PorColor, LetraSintetico, false},
-    {"optVacío", 1440, 760, "Vacía", "58", 6, Muestra::Ninguna, 0, false},
+    {"optTodos", 120, 240, "Todos", "53", 1, true},
+    {"optSólidos", 120, 490, "Sólidos", "54", 2, true},
+    {"optLíquidos", 120, 760, "Líquidos", "55", 3, false},
+    {"optGases", 1440, 240, "Gases", "56", 4, false},
+    {"optSintéticos", 1440, 490, "Sintéticos", "57", 5, false},
+    {"optVacío", 1440, 760, "Vacía", "58", 6, false},
 };
 constexpr int NumeroFiltros = static_cast<int>(std::size(Filtros));
 

@@ -1,10 +1,11 @@
 #include "frmGraficas.h"
 
-#include "catalogue/ListaElementos.h"
 #include "catalogue/modOrdenar.h"
 #include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
-#include "modGraficas.h"
+#include "frmImprimir.h"
+#include "pages/Twips.h"
+#include "pages/modCopiar.h"
+#include "pages/modGraficas.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -12,31 +13,30 @@
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
-#include "shell/Twips.h"
+#include "shell/ListaElementos.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb amarillo = Rgb(0xFFFF00);
-constexpr QRgb grisClaro = Rgb(0xC0C0C0);
-
 constexpr DisenoEtiqueta rotulos[] = {
-    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, Rgb(0x000000), grisClaro, SansSerif},
+    {"txtInfoElemento", 100, 4323, 7585, 195, "", nullptr, A::Centro, J::Fijo, negro, gris, SansSerif},
     {"lblMostrar", 1560, 4560, 0, 0, "Mostrar...", "52", A::Izquierda, J::ATexto, amarillo, Rgb(0x000000), SansSerif},
-    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, amarillo, Rgb(0x8080FF),
-     SansSerif},
+    {"lblPuntoCero", 240, 4540, 1150, 210, "Punto \"0\"", "130", A::Centro, J::Fijo, amarillo, azulClaro, SansSerif},
 };
 
 constexpr DisenoEtiqueta extremos[] = {
-    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
-    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, grisClaro, Transparente, SansSerif},
+    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
+    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
 };
 
 constexpr DisenoBoton imprimir = {
@@ -44,12 +44,6 @@ constexpr DisenoBoton imprimir = {
      Transparente, SansSerifNegrita},
     {"shpImprimirGrafica", 240, 4830, 1155, 540, Rgb(0xFF0000)},
     {"shpImprimirGrafica2", 240, 4800, 1155, 540, Rgb(0xC00000)},
-};
-
-struct DisenoOrden
-{
-    DisenoControl opcion;
-    int criterio;
 };
 
 constexpr DisenoOrden opciones[] = {
@@ -91,16 +85,16 @@ frmGraficas::frmGraficas()
 void frmGraficas::crearGrafica()
 {
     using namespace Grafica;
-    const QColor blanco(255, 255, 255);
+    const QColor fondo = QColor::fromRgb(blanco);
     m_picEscalas =
-        new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), blanco);
+        new CajaImagen(this, QStringLiteral("picEscalas"), QRect(100, 240, AnchoEscalas, AltoGrafica), fondo);
     m_picGrafica =
-        new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), blanco);
+        new CajaImagen(this, QStringLiteral("picGrafica"), QRect(1200, 240, AnchoGrafica, AltoGrafica), fondo);
     // The graph drawn at load waits, kept, until the window is first shown.
-    m_picEscalas->Superficie().PonerGuardarDibujos(true);
-    m_picGrafica->Superficie().PonerGuardarDibujos(true);
+    m_picEscalas->Dibujo().PonerGuardarDibujos(true);
+    m_picGrafica->Dibujo().PonerGuardarDibujos(true);
     m_picGrafica->setMouseTracking(true);
-    connect(m_picGrafica, &CajaImagen::MouseMove, this,
+    connect(m_picGrafica->Raton(), &RatonTwips::MouseMove, this,
             [this](Qt::MouseButtons, QPoint p) { picGrafica_MouseMove(p.x()); });
     for (const DisenoEtiqueta &d : rotulos)
         CrearEtiqueta(this, d);
@@ -114,12 +108,7 @@ void frmGraficas::crearGrafica()
 void frmGraficas::crearOrden()
 {
     Marco *marco = crearMarco(this, "fraOrdenar", 3360, "10", "Ordenar por...");
-    for (const DisenoOrden &d : opciones) {
-        Opcion *o = CrearOpcion(marco, d.opcion);
-        o->setChecked(d.criterio == PorNumero);
-        const int criterio = d.criterio;
-        connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
-    }
+    m_optNum = CrearOpcionesOrden(marco, opciones, [this](int criterio) { ordenarPor(criterio); }).first();
 }
 
 void frmGraficas::crearExtremos()
@@ -146,7 +135,7 @@ void frmGraficas::crearPropiedad()
 void frmGraficas::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
-    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(m_cboLista->currentText()); });
+    connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(Pagina()); });
     CrearCirculoCopiar(this, 7730, 3870);
     connect(CrearBotonCerrar(this, 7690, 120), &CajaImagen::Click, this, &QWidget::hide);
 }
@@ -237,10 +226,36 @@ void frmGraficas::escribirInformacion()
     m_txtInfoElemento->PonerCaption(TextoInformacion(k, m_cboParaElementos->itemText(k - 1)));
 }
 
+void frmGraficas::RenombrarElementos()
+{
+    // The element list has its names in the new language by now.
+    if (!m_txtInfoElemento->Caption().isEmpty())
+        escribirInformacion();
+}
+
+PaginaGrafica frmGraficas::Pagina() const
+{
+    PaginaGrafica pagina;
+    pagina.titulo = m_cboLista->currentText();
+    // The picture as the window keeps it, not drawn again for the printer.
+    pagina.grafica = m_picGrafica->Dibujo().Imagen();
+    pagina.porNumero = m_optNum->isChecked();
+    pagina.escala = EtiquetasEscala;
+    pagina.unidad = UnidadGrafica;
+    pagina.minimo = m_lblValorMin->Caption();
+    pagina.maximo = m_lblValorMax->Caption();
+    return pagina;
+}
+
+DatosGrafica frmGraficas::Datos() const
+{
+    return {m_cboLista->currentText(), m_optNum->isChecked()};
+}
+
 void frmGraficas::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e);
     // Scale and graph, side by side as the window shows them.
     const QSize tamano(m_picEscalas->width() + m_picGrafica->width(), m_picEscalas->height());
-    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica, Datos()});
 }

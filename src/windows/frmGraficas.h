@@ -1,10 +1,13 @@
 #pragma once
 
+#include "pages/modCopiar.h"
+#include "pages/modImprimir.h"
 #include "shell/Ventana.h"
 
 class CajaImagen;
 class Etiqueta;
 class Marco;
+class Opcion;
 class QComboBox;
 
 // The graph window: one property of every element drawn as a line graph by
@@ -28,6 +31,13 @@ public:
     // The hover text for a mouse position x (twips) on the graph picture.
     void picGrafica_MouseMove(int x);
 
+    // The graph page as the window shows it, and what the clipboard picture
+    // names besides the graph.
+    PaginaGrafica Pagina() const;
+    DatosGrafica Datos() const;
+
+    void RenombrarElementos() override;
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 
@@ -48,6 +58,7 @@ private:
     Etiqueta *m_txtInfoElemento = nullptr;
     QComboBox *m_cboLista = nullptr;
     QComboBox *m_cboParaElementos = nullptr;
+    Opcion *m_optNum = nullptr;
     Marco *m_fraValoresAbsolutos = nullptr;
     Etiqueta *m_lblValorMin = nullptr;
     Etiqueta *m_lblValorMax = nullptr;

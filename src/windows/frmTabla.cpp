@@ -1,17 +1,17 @@
 #include "frmTabla.h"
 
-#include "catalogue/ListaElementos.h"
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
 #include "language/modIdioma.h"
+#include "pages/Twips.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "shell/ListaElementos.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -21,25 +21,23 @@
 #include <QScreen>
 #include <QTimer>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
 
-constexpr QRgb porDefecto = Rgb(0x000000);
-constexpr QRgb blanco = Rgb(0xFFFFFF);
-constexpr QRgb amarillo = Rgb(0xFFFF00);
-
 // The nine data labels, inside the card.
 constexpr DisenoEtiqueta tarjeta[] = {
-    {"lblNum", 120, 120, 75, 195, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, SansSerifNegrita},
+    {"lblNum", 120, 120, 75, 195, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, SansSerifNegrita},
     {"lblSim", 1560, 120, 60, 195, "", nullptr, A::Derecha, J::ATexto, Rgb(0x8080FF), blanco, VerdanaNegrita},
     {"lblNombre", 0, 360, 1815, 255, "", nullptr, A::Centro, J::Fijo, blanco, blanco, VerdanaNegrita},
-    {"lblEbu", 120, 720, 45, 210, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, Times},
+    {"lblEbu", 120, 720, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
     {"lblPeso", 1560, 900, 45, 210, "", nullptr, A::Derecha, J::ATexto, Rgb(0xC00000), blanco, Times},
-    {"lblFus", 120, 1080, 45, 210, "", nullptr, A::Izquierda, J::ATexto, porDefecto, blanco, Times},
+    {"lblFus", 120, 1080, 45, 210, "", nullptr, A::Izquierda, J::ATexto, negro, blanco, Times},
     {"lblDen", 120, 1440, 45, 210, "", nullptr, A::Izquierda, J::ATexto, Rgb(0xC000C0), blanco, Times},
-    {"lblVale", 1560, 1440, 45, 195, "", nullptr, A::Derecha, J::ATexto, porDefecto, blanco, TimesNegrita},
+    {"lblVale", 1560, 1440, 45, 195, "", nullptr, A::Derecha, J::ATexto, negro, blanco, TimesNegrita},
     {"lblElec", 0, 1920, 1815, 255, "", nullptr, A::Centro, J::Fijo, Rgb(0x008000), blanco, Times},
 };
 
@@ -51,11 +49,10 @@ constexpr DisenoEtiqueta rotulos[] = {
     {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente, Times},
     {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
     {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
-    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, Rgb(0xFF0000), Transparente,
-     Times},
+    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
     {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
-    {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, Rgb(0x00C000),
-     Transparente, Times},
+    {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, verde, Transparente,
+     Times},
 };
 
 constexpr DisenoEtiqueta leyenda[] = {
@@ -63,8 +60,7 @@ constexpr DisenoEtiqueta leyenda[] = {
     {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, blanco, Rgb(0xFF0000), SansSerif},
     {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, blanco, Rgb(0x000000), SansSerif},
     {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, blanco, Rgb(0x0000FF), SansSerif},
-    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, Rgb(0x000000), Rgb(0x00FF00),
-     SansSerif},
+    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, negro, verdeVivo, SansSerif},
     {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
     {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver, amarillo,
      Transparente, SansSerif},
@@ -75,17 +71,15 @@ constexpr DisenoEtiqueta leyenda[] = {
 
 constexpr DisenoControl marcoOrdenar{"fraOrdenar", 3600, 2280, 3015, 1050, "Ordenar por...", "10", amarillo};
 
-struct DisenoOrden
-{
-    DisenoControl opcion;
-    int criterio;
-};
-
 constexpr DisenoOrden opciones[] = {
     {{"optNum", 240, 240, 2655, 255, "Número Atómico (filas)", "11", Rgb(0x00C000)}, PorNumero},
     {{"optCol", 240, 480, 2655, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
     {{"optNom", 240, 720, 2655, 255, "Nombre", "6", Rgb(0x00C000)}, PorNombre},
 };
+
+// The captions that a note of the legend refers to, and its marker.
+constexpr std::pair<const char *, const char *> marcadores[] = {
+    {"lblNom", " (1)"}, {"lblPesAt", " (2)"}, {"lblDensidad", " (3)"}};
 
 } // namespace
 
@@ -109,12 +103,12 @@ void frmTabla::crearTarjeta()
 {
     m_picTodo = new CajaImagen(this, QStringLiteral("picTodo"), QRect(1320, 120, 1815, 2175), ColorTextoResaltado());
     m_picTodo->setFont(FuenteDe(Times));
-    const QColor negro(0, 0, 0);
+    const QColor linea = QColor::fromRgb(negro);
     const QString borde = QStringLiteral("lneBorde");
-    new Linea(m_picTodo, borde, {0, 0}, {1815, 0}, negro);
-    new Linea(m_picTodo, borde, {0, 2165}, {1815, 2165}, negro);
-    new Linea(m_picTodo, borde, {0, 0}, {0, 2175}, negro);
-    new Linea(m_picTodo, borde, {1800, 0}, {1800, 2175}, negro);
+    new Linea(m_picTodo, borde, {0, 0}, {1815, 0}, linea);
+    new Linea(m_picTodo, borde, {0, 2165}, {1815, 2165}, linea);
+    new Linea(m_picTodo, borde, {0, 0}, {0, 2175}, linea);
+    new Linea(m_picTodo, borde, {1800, 0}, {1800, 2175}, linea);
     for (const DisenoEtiqueta &d : tarjeta)
         CrearEtiqueta(m_picTodo, d);
     m_tarjeta = TarjetaElemento::Buscar(m_picTodo);
@@ -145,13 +139,14 @@ void frmTabla::crearSelector()
     disconnect(m_cboElementos->lineEdit(), &QLineEdit::editingFinished, m_cboElementos, nullptr);
     connect(m_cboElementos, &QComboBox::activated, this, [this] { cboElementos_Click(); });
 
-    Marco *marco = CrearMarco(this, marcoOrdenar);
-    for (const DisenoOrden &d : opciones) {
-        Opcion *o = CrearOpcion(marco, d.opcion);
-        o->setChecked(d.criterio == PorNumero);
-        const int criterio = d.criterio;
-        connect(o, &Opcion::clicked, this, [this, criterio] { ordenarPor(criterio); });
-    }
+    CrearOpcionesOrden(CrearMarco(this, marcoOrdenar), opciones, [this](int criterio) { ordenarPor(criterio); });
+}
+
+void frmTabla::PonerMarcadores()
+{
+    for (const auto &[nombre, marcador] : marcadores)
+        if (auto *e = findChild<Etiqueta *>(QLatin1String(nombre)))
+            e->PonerCaption(e->Caption() + QLatin1String(marcador));
 }
 
 void frmTabla::Cargar()

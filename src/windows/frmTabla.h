@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/TarjetaElemento.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
-#include <array>
+#include <QList>
 
 class CajaImagen;
 class Casilla;
@@ -36,7 +36,11 @@ public:
     bool Encendido() const { return m_encendido; }
     // By position in the list of loaded windows: visible when the main window
     // was last minimised (position 0 is the main window itself, never kept).
-    const std::array<bool, 5> &VentanasVisibles() const { return m_ventanasVisibles; }
+    const QList<bool> &VentanasVisibles() const { return m_ventanasVisibles; }
+
+    // The note markers " (1)", " (2)" and " (3)" after the captions of the
+    // name, the atomic weight and the density, which a language load adds.
+    void PonerMarcadores();
 
     // One tick of the blink timer Timer1.
     void Timer1_Timer();
@@ -67,7 +71,7 @@ private:
     QTimer *m_timer1 = nullptr;
     TarjetaElemento m_tarjeta;
     bool m_encendido = false;
-    std::array<bool, 5> m_ventanasVisibles{};
+    QList<bool> m_ventanasVisibles;
     bool m_minimizandoPorImagen = false;
 };
 

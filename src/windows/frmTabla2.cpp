@@ -2,7 +2,9 @@
 
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
+#include "frmImprimir.h"
 #include "language/Catalogo.h"
+#include "pages/Twips.h"
 #include "printing/Impresion.h"
 #include "shell/CajaImagen.h"
 #include "shell/Control.h"
@@ -10,7 +12,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 namespace {
@@ -41,7 +43,7 @@ void frmTabla2::conectar()
 {
     for (const Celda &celda : Celdas()) {
         const int n = celda.numero;
-        connect(lbl(n), &Etiqueta::MouseMove, this, [this, n] { lbl_MouseMove(n); });
+        connect(lbl(n)->Raton(), &RatonTwips::MouseMove, this, [this, n] { lbl_MouseMove(n); });
         connect(lbl(n), &Etiqueta::Click, this, [this, n] { lbl_Click(n); });
     }
     for (Etiqueta *grupo : m_c.lblGrupo)
@@ -145,26 +147,14 @@ void frmTabla2::ponerGruposRomanos()
         m_c.lblGrupo[i]->PonerCaption(m_gruposRomanos[i]);
 }
 
-bool frmTabla2::pasaFiltro(const DisenoFiltro &filtro, const Etiqueta *celda)
-{
-    switch (filtro.muestra) {
-    case Muestra::Todas:
-        return true;
-    case Muestra::PorColor:
-        return celda->Letra() == QColor::fromRgb(filtro.letra);
-    case Muestra::Ninguna:
-        break;
-    }
-    return false;
-}
-
 void frmTabla2::opt_Click(const DisenoFiltro &filtro)
 {
     ponerInfo(textoSiguiendo);
     m_c.shpSeleccionado->hide();
+    const Filtro &f = *FiltroDe(filtro.codigo);
     for (const Celda &celda : Celdas()) {
         Etiqueta *e = lbl(celda.numero);
-        e->setVisible(pasaFiltro(filtro, e));
+        e->setVisible(PasaFiltro(f, e->Letra().rgba()));
     }
     for (Linea *l : m_c.lneLanAct)
         l->setVisible(filtro.lineasLanAct);
@@ -173,13 +163,19 @@ void frmTabla2::opt_Click(const DisenoFiltro &filtro)
 void frmTabla2::lblImprimir_Click()
 {
     PrepararImpresion(this);
-    if (Ventana *imprimir = Ventana::Buscar(QStringLiteral("frmImprimir"))) {
-        imprimir->show();
-        imprimir->raise();
-    }
+    MostrarVentana(QStringLiteral("frmImprimir"));
 }
 
 void frmTabla2::lblImprimirTabla_Click()
 {
-    ImprimirTabla(FiltroSeleccionado());
+    ImprimirTabla(FiltroSeleccionado(), Letras());
+}
+
+LetrasCeldas frmTabla2::Letras() const
+{
+    LetrasCeldas letras;
+    letras.fill(-2);
+    for (const Celda &celda : Celdas())
+        letras[celda.numero] = ValorDeColor(lbl(celda.numero)->Letra());
+    return letras;
 }

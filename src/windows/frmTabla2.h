@@ -1,7 +1,8 @@
 #pragma once
 
 #include "DisenoTabla2.h"
-#include "catalogue/TarjetaElemento.h"
+#include "pages/PaginaTabla.h"
+#include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ public:
     Etiqueta *lbl(int numero) const;
     // The code of the selected filter option, which the table printout takes.
     FiltroTabla FiltroSeleccionado() const;
-    const std::array<QString, NumeroGrupos> &GruposRomanos() const { return m_gruposRomanos; }
+    // The cells' letter colours, which the table printout takes.
+    LetrasCeldas Letras() const;
 
     void lbl_MouseMove(int numero);
     void lbl_Click(int numero);
@@ -42,7 +44,6 @@ private:
     void ponerInfo(int texto);
     void ponerNumerosDeGrupo();
     void ponerGruposRomanos();
-    static bool pasaFiltro(const DisenoFiltro &filtro, const Etiqueta *celda);
 
     ControlesTabla2 m_c;
     TarjetaElemento m_tarjeta;

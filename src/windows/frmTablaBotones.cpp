@@ -4,19 +4,18 @@
 #include "frmTabla.h"
 
 #include "Configuracion.h"
-#include "copy/CopiarImagen.h"
-#include "copy/modCopiar.h"
-#include "language/ConsejoTextoPlano.h"
-#include "printing/Impresion.h"
+#include "frmImprimir.h"
+#include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
+#include "shell/ConsejoTextoPlano.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
-#include "shell/Twips.h"
+#include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
 #include <QCloseEvent>
@@ -26,13 +25,12 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace Colores;
+
 namespace {
 
 using A = Alineacion;
 using J = Ajuste;
-
-constexpr QRgb verde = Rgb(0x00FF00);
-constexpr QRgb negro = Rgb(0x000000);
 
 struct BotonVentana
 {
@@ -41,23 +39,23 @@ struct BotonVentana
 };
 
 constexpr BotonVentana botones[] = {
-    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, verde, Transparente,
+    {{{"lblVerTabla", 150, 2260, 1095, 375, "MOSTRAR TABLA", "21", A::Centro, J::Envolver, verdeVivo, Transparente,
        SansSerifNegrita},
       {"shpVerTabla", 120, 2185, 1155, 545, Rgb(0xFF0000)},
       {"shpVerTabla2", 120, 2160, 1155, 545, Rgb(0xC00000)}},
      "frmTabla2"},
-    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verde, Transparente,
+    {{{"lblImprimir", 150, 2880, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
        SansSerifNegrita},
       {"shpImprimir", 120, 2805, 1155, 375, Rgb(0xFF0000)},
       {"shpImprimir2", 120, 2775, 1155, 375, Rgb(0xC00000)}},
      "frmImprimir"},
-    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, verde, Transparente,
+    {{{"lblGraficas", 150, 3345, 1095, 255, "GRÁFICAS", "23", A::Centro, J::Fijo, verdeVivo, Transparente,
        SansSerifNegrita},
       {"shpGraficas", 120, 3270, 1155, 375, Rgb(0xFF0000)},
       {"shpGraficas2", 120, 3240, 1155, 375, Rgb(0xC00000)}},
      "frmGraficas"},
-    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo,
-       Rgb(0x00FFFF), Transparente, SansSerifNegrita},
+    {{{"lblSeleccionarIdioma", 2640, 3705, 3975, 255, "CARGAR IDIOMA  /  LOAD LANGUAGE", "24", A::Centro, J::Fijo, cian,
+       Transparente, SansSerifNegrita},
       {"shpSeleccionarIdioma", 2640, 3630, 3915, 375, Rgb(0xFFC0FF)},
       {"shpSeleccionarIdioma2", 2640, 3600, 3915, 375, Rgb(0xFF80FF)}},
      "frmSeleccionarIdioma"},
@@ -72,16 +70,8 @@ constexpr DisenoEtiqueta enlaces[] = {
 
 // Shows text 20 of a loaded language, when it has one.
 constexpr DisenoEtiqueta traducido = {
-    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+    "lblTraducido", 3600, 3360, 0, 0, "", "20", A::Izquierda, J::ATexto, verdeVivo, Transparente, SansSerif,
 };
-
-void mostrarVentana(const char *nombre)
-{
-    if (Ventana *v = Ventana::Buscar(QString::fromUtf8(nombre))) {
-        v->show();
-        v->raise();
-    }
-}
 
 // A link that cannot be opened does nothing.
 void abrir(const QUrl &direccion)
@@ -109,7 +99,7 @@ void frmTabla::crearBotones()
         connect(boton.etiqueta, &Etiqueta::Click, this, [this, ventana, imprimir] {
             if (imprimir)
                 PrepararImpresion(this);
-            mostrarVentana(ventana);
+            MostrarVentana(QString::fromUtf8(ventana));
         });
     }
 }
@@ -164,13 +154,13 @@ void frmTabla::crearCerrarYMinimizar()
                             QColor(0xE0, 0xE0, 0xE0));
     ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
     new Linea(minimizar, QStringLiteral("lneMinimizar"), {180, 120}, {320, 120}, QColor(0, 0, 0), 3);
-    connect(minimizar, &CajaImagen::MouseDown, this, [this] { picMinimizar_MouseDown(); });
+    connect(minimizar->Raton(), &RatonTwips::MouseDown, this, [this] { picMinimizar_MouseDown(); });
 }
 
 void frmTabla::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e); // a drag with the left button alone
-    PulsarCopiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picTodo, m_picTodo->size(), TipoVentana});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picTodo, m_picTodo->size(), TipoVentana, {}});
 }
 
 void frmTabla::Timer1_Timer()
@@ -196,8 +186,9 @@ void frmTabla::picMinimizar_MouseDown()
 void frmTabla::guardarYOcultarVentanas()
 {
     const QList<Ventana *> cargadas = Ventana::Cargadas();
-    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p) {
-        m_ventanasVisibles[static_cast<std::size_t>(p)] = cargadas[p]->isVisible();
+    m_ventanasVisibles = QList<bool>(cargadas.size(), false);
+    for (qsizetype p = 1; p < cargadas.size(); ++p) {
+        m_ventanasVisibles[p] = cargadas[p]->isVisible();
         cargadas[p]->hide();
     }
 }
@@ -205,8 +196,8 @@ void frmTabla::guardarYOcultarVentanas()
 void frmTabla::restaurarVentanas()
 {
     const QList<Ventana *> cargadas = Ventana::Cargadas();
-    for (int p = 1; p < cargadas.size() && p < static_cast<int>(m_ventanasVisibles.size()); ++p)
-        cargadas[p]->setVisible(m_ventanasVisibles[static_cast<std::size_t>(p)]);
+    for (qsizetype p = 1; p < cargadas.size() && p < m_ventanasVisibles.size(); ++p)
+        cargadas[p]->setVisible(m_ventanasVisibles[p]);
     setVisible(true);
 }
 

@@ -1,0 +1,25 @@
+#include "Arrastre.h"
+
+#include "pages/Twips.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+int DesplazamientoX = 0;
+int DesplazamientoY = 0;
+
+void EmpezarArrastre(QWidget *ventana, QPoint cursor)
+{
+    const QPoint enTwips = Twips::DesdePixeles(cursor);
+    const QPoint esquina = Twips::DesdePixeles(ventana->pos());
+    DesplazamientoX = enTwips.x() - esquina.x();
+    DesplazamientoY = enTwips.y() - esquina.y();
+}
+
+void Arrastrar(QWidget *ventana, QPoint cursor)
+{
+    // Screen positions do not change when the window moves under the cursor.
+    const QPoint enTwips = Twips::DesdePixeles(cursor);
+    ventana->move(Twips::APixeles(QPoint(enTwips.x() - DesplazamientoX, enTwips.y() - DesplazamientoY)));
+    QCoreApplication::processEvents();
+}

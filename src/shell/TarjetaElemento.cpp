@@ -1,0 +1,43 @@
+#include "TarjetaElemento.h"
+
+#include "Control.h"
+#include "Etiqueta.h"
+#include "Ventana.h"
+#include "catalogue/modIdentificador.h"
+#include "language/Catalogo.h"
+
+TarjetaElemento TarjetaElemento::Buscar(const QWidget *v)
+{
+    auto buscar = [v](const char *nombre) { return v->findChild<Etiqueta *>(QLatin1String(nombre)); };
+    return {buscar("lblNum"),    buscar("lblEbu"),  buscar("lblFus"),  buscar("lblDen"), buscar("lblSim"),
+            buscar("lblNombre"), buscar("lblPeso"), buscar("lblVale"), buscar("lblElec")};
+}
+
+void MostrarElemento(Ventana *ventana)
+{
+    const TarjetaElemento *c = ventana->Tarjeta();
+    if (!c)
+        return;
+    const TextosTarjeta t = ComponerTarjeta(ElementoActual);
+    c->lblNum->PonerCaption(t.num);
+    c->lblEbu->PonerCaption(t.ebu);
+    c->lblFus->PonerCaption(t.fus);
+    c->lblDen->PonerCaption(t.den);
+    c->lblSim->PonerCaption(t.sim);
+    c->lblNombre->PonerCaption(t.nombre);
+    c->lblNombre->PonerFondo(t.fondoNombre);
+    if (ventana->objectName() != QLatin1String("frmImprimir"))
+        c->lblNombre->PonerLetra(t.letraNegra ? QColor(0, 0, 0) : ColorTextoResaltado());
+    c->lblPeso->PonerCaption(t.peso);
+    c->lblVale->PonerCaption(t.vale);
+    c->lblElec->PonerCaption(t.elec);
+}
+
+void RenombrarTarjeta(const TarjetaElemento &t)
+{
+    if (t.lblNombre->Caption().isEmpty())
+        return;
+    const int n = t.lblNum->Caption().toInt();
+    if (n >= 1 && n <= UltimoElemento)
+        t.lblNombre->PonerCaption(NombresElementos[static_cast<std::size_t>(n)]);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+class Etiqueta;
+class Ventana;
+class QWidget;
+
+// The nine labels of an element data card, found once on their window by
+// name, so that showing an element writes them without searching.
+struct TarjetaElemento
+{
+    Etiqueta *lblNum = nullptr;
+    Etiqueta *lblEbu = nullptr;
+    Etiqueta *lblFus = nullptr;
+    Etiqueta *lblDen = nullptr;
+    Etiqueta *lblSim = nullptr;
+    Etiqueta *lblNombre = nullptr;
+    Etiqueta *lblPeso = nullptr;
+    Etiqueta *lblVale = nullptr;
+    Etiqueta *lblElec = nullptr;
+
+    static TarjetaElemento Buscar(const QWidget *ventana);
+};
+
+// After a language load: the name of the element the card shows, in the
+// current language; a card that shows no element stays empty.
+void RenombrarTarjeta(const TarjetaElemento &tarjeta);
+
+// Writes the current element record into the window's card; the print
+// window's name keeps its own text colour.
+void MostrarElemento(Ventana *ventana);

@@ -1,0 +1,43 @@
+#include "Traduccion.h"
+
+#include "ConsejoTextoPlano.h"
+#include "Control.h"
+#include "Linea.h"
+#include "ListaElementos.h"
+#include "language/Catalogo.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace {
+
+// A Tag as a number within [1, tope], or 0.
+int numeroDeTag(const QObject *control, int tope)
+{
+    bool ok = false;
+    const int n = Tag(control).trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= tope ? n : 0;
+}
+
+void traducirControl(QWidget *control)
+{
+    if (EsCeldaElemento(control)) {
+        if (const int n = numeroDeTag(control, UltimoElemento)) {
+            control->setToolTip(NombresElementos[static_cast<std::size_t>(n)]);
+            ConsejoComoTextoPlano(control);
+        }
+    } else if (!qobject_cast<Linea *>(control)) {
+        if (const int n = numeroDeTag(control, UltimoTexto))
+            PonerCaption(control, Textos[static_cast<std::size_t>(n)]);
+        else if (auto *lista = qobject_cast<QComboBox *>(control))
+            RenombrarLista(lista);
+    }
+}
+
+} // namespace
+
+void TraducirControles(QWidget *ventana)
+{
+    for (QWidget *control : ventana->findChildren<QWidget *>())
+        traducirControl(control);
+}

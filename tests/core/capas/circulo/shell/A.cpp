@@ -1,0 +1,5 @@
+#include "A.h"
+#include "B.h"
+
+void A()
+{}

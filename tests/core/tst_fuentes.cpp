@@ -1,0 +1,104 @@
+// The faces drawn for the design's faces, as wide as the windows were laid
+// out in; the font a caption takes for its room: the design font while the
+// text fits, then the narrow face of the same size, then smaller sizes.
+
+#include "pages/Fuentes.h"
+#include "pages/Twips.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <cmath>
+
+class TestFuentes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepararFuentes(); }
+    void anchoDeDiseno_data();
+    void anchoDeDiseno();
+    void letraQueCabe_data();
+    void letraQueCabe();
+};
+
+void TestFuentes::anchoDeDiseno_data()
+{
+    QTest::addColumn<QFont>("disenada");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("twips"); // the width of the label sized to this text, as laid out
+
+    const QFont sans = Fuente(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont sansFila = Fuente(QStringLiteral("MS Sans Serif"), 9.75);
+    QTest::newRow("lanthanides row") << sansFila << QString::fromUtf8("Lantánidos") << 990;
+    QTest::newRow("actinides row") << sansFila << QString::fromUtf8("Actínidos") << 825;
+    QTest::newRow("note marker") << sans << "(1)" << 180;
+}
+
+// The windows were laid out in a bitmap face; an outline face differs from
+// it by a pixel here and there, so a caption sized to its text comes within a
+// few pixels of its laid-out width. A wider face (the one drawn for Verdana
+// is an eighth wider) would squeeze captions that fit as laid out.
+void TestFuentes::anchoDeDiseno()
+{
+    QFETCH(QFont, disenada);
+    QFETCH(QString, texto);
+    QFETCH(int, twips);
+    const qreal ancho = QFontMetricsF(disenada).horizontalAdvance(texto);
+    QVERIFY2(std::abs(ancho - Twips::APixeles(twips)) <= 3,
+             qPrintable(QStringLiteral("%1 px wide, laid out in %2 px").arg(ancho).arg(Twips::APixeles(twips))));
+}
+
+void TestFuentes::letraQueCabe_data()
+{
+    QTest::addColumn<QFont>("disenada");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QSize>("sitio");
+    QTest::addColumn<bool>("envolver");
+    QTest::addColumn<QString>("cara"); // the installed face drawn
+    QTest::addColumn<int>("pixeles");
+    QTest::addColumn<bool>("cabe");
+
+    const QFont sans = Fuente(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont nombre = Fuente(QStringLiteral("Verdana"), 6.75, true);
+    const QFont times = Fuente(QStringLiteral("Times New Roman"), 8.25);
+    const QString largo = QStringLiteral("Maximum: Ununquadium-> 289");
+    QTest::newRow("fits: design font") << sans << largo << QSize(160, 17) << false << "Liberation Sans" << 11 << true;
+    QTest::newRow("a little wide: narrow face, same size")
+        << sans << largo << QSize(137, 17) << false << "Liberation Sans Narrow" << 11 << true;
+    QTest::newRow("wider still: smaller narrow face")
+        << nombre << "Ununquadium" << QSize(47, 17) << false << "Liberation Sans Narrow" << 8 << true;
+    QTest::newRow("nothing fits: the narrowest, three quarters of the size")
+        << nombre << "Ununquadium" << QSize(20, 17) << false << "Liberation Sans Narrow" << 7 << false;
+    QTest::newRow("serif face only gets smaller")
+        << times << "Estructura Electrónica" << QSize(95, 17) << false << "Liberation Serif" << 10 << true;
+    QTest::newRow("every line counts") << sans << "1,0079\rMaximum: Ununquadium-> 289" << QSize(137, 30) << false
+                                       << "Liberation Sans Narrow" << 11 << true;
+    QTest::newRow("wrapping, a word too long") << sans << "Questions to autor@zendrix.example" << QSize(105, 73) << true
+                                               << "Liberation Sans Narrow" << 11 << true;
+    QTest::newRow("wrapping, too many lines")
+        << sans << "uno dos tres cuatro cinco seis" << QSize(105, 13) << true << "Liberation Sans Narrow" << 9 << true;
+}
+
+void TestFuentes::letraQueCabe()
+{
+    QFETCH(QFont, disenada);
+    QFETCH(QString, texto);
+    QFETCH(QSize, sitio);
+    QFETCH(bool, envolver);
+    QFETCH(QString, cara);
+    QFETCH(int, pixeles);
+    QFETCH(bool, cabe);
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QFont f = LetraQueCabe(disenada, texto, sitio, envolver);
+    QCOMPARE(QFontInfo(f).family(), cara);
+    QCOMPARE(f.pixelSize(), pixeles);
+    QCOMPARE(f.bold(), disenada.bold());
+    QCOMPARE(TextoCabe(f, texto, sitio, envolver), cabe);
+    QCOMPARE(TextoCabe(disenada, texto, sitio, envolver), f == disenada);
+}
+
+QTEST_MAIN(TestFuentes)
+#include "tst_fuentes.moc"
