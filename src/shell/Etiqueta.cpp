@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
-                   const QColor &fondo)
+Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra, const QColor &fondo)
     : QLabel(padre)
     , m_fondo(fondo)
     , m_letra(letra)
@@ -126,8 +125,8 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 {
     const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QString texto = text();
-    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto
-        || m_zona->letra != font())
+    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto ||
+        m_zona->letra != font())
         m_zona = Zona{dentro, banderas, texto, font(), fontMetrics().boundingRect(dentro, banderas, texto)};
     return m_zona->caja;
 }
@@ -240,36 +239,7 @@ void Etiqueta::mouseReleaseEvent(QMouseEvent *e)
         emit Click();
 }
 
-Etiqueta::Aspecto Etiqueta::aspecto() const
-{
-    Aspecto a;
-    a.texto = text();
-    a.letra = font();
-    a.colores = palette().cacheKey();
-    a.alineacion = int(alignment());
-    a.envolver = wordWrap();
-    a.contenido = contentsRect();
-    a.habilitada = isEnabled();
-    a.activa = isActiveWindow();
-    a.fondo = m_fondo;
-    a.transparente = m_transparente;
-    a.borde = m_borde;
-    return a;
-}
-
 void Etiqueta::paintEvent(QPaintEvent *e)
-{
-    if (Aspecto a = aspecto(); !(a == m_aspecto)) {
-        m_memoria.Olvidar();
-        m_aspecto = std::move(a);
-    }
-    // Where the window's paint pass sends this label's painting.
-    QPoint desplazamiento;
-    QPaintDevice *destino = sharedPainter() ? nullptr : redirected(&desplazamiento);
-    m_memoria.Pintar(destino, -desplazamiento, size(), e->region(), [this, e] { dibujar(e); });
-}
-
-void Etiqueta::dibujar(QPaintEvent *e)
 {
     if (!m_transparente && m_fondo.isValid()) {
         QPainter p(this);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "MemoriaPintado.h"
-
+#include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 // A shape drawn on its container: rectangle, rounded rectangle, oval or
 // circle, as an outline or filled. Like any drawn shape it takes no mouse
@@ -33,14 +34,33 @@ public:
     // window's controls, as the lock frame of the table is.)
     void PonerVisible(bool visible);
     bool Visible() const { return m_visible; }
+    // Paints the shape with p at p's origin, stroking its outline anew; the
+    // control itself shows the same pixels from a picture it keeps.
+    void PintarForma(QPainter &p) const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void dibujar();
+    // All that painting a shape reads.
+    struct Trazo
+    {
+        QSize tamano;
+        Tipo tipo;
+        QColor borde;
+        QColor relleno;
+        int ancho;
+        Qt::PenStyle estilo;
+        bool operator==(const Trazo &) const = default;
+    };
+    Trazo trazo() const;
+    static void dibujar(QPainter &p, const Trazo &t);
 
-    MemoriaPintado m_memoria;
+    // The shape as last painted, at the scale of the device it went to:
+    // stroking an antialiased outline costs far more than copying it, and
+    // the blinking frames are painted at every tick.
+    QPixmap m_imagen;
+    Trazo m_trazoImagen{};
     QRect m_twips;
     Tipo m_tipo;
     QColor m_borde;
