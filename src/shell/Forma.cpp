@@ -66,9 +66,9 @@ void Forma::PintarForma(QPainter &p) const
 
 namespace {
 
-// Whether a picture made at the device's scale, drawn at the painter's
-// origin, lands pixel for pixel where painting would: a whole scale, the
-// same across and down, and an origin on a whole device pixel.
+// Whether a picture made at the device's scale, drawn at a whole pixel of
+// the control, lands pixel for pixel where painting would: a whole scale,
+// the same across and down, and an origin on a whole device pixel.
 bool enPixelesEnteros(const QTransform &m)
 {
     const auto entero = [](qreal v) { return v == std::floor(v); };
@@ -78,31 +78,84 @@ bool enPixelesEnteros(const QTransform &m)
 
 } // namespace
 
+// A picture blends into what lies beneath it in one step, where painting
+// blends a pixel once each time the stroke passes over it: where it passes
+// twice over something other than black, as where the two outlines of a
+// blinking frame overlap, the two differ by a level of colour. So where
+// shapes next to each other in the window's order overlap, the top one draws
+// them all, one over the other, and those beneath leave it their part.
+Forma::Contenido Forma::contenido(qreal escala) const
+{
+    Contenido c;
+    c.escala = escala;
+    if (const QWidget *padre = parentWidget()) {
+        // The shapes drawn from pictures, or hidden, just before and after
+        // this one among the container's controls.
+        const QObjectList &hermanos = padre->children();
+        const auto deLaPila = [&](qsizetype i) {
+            const auto *f = i >= 0 && i < hermanos.size() ? qobject_cast<const Forma *>(hermanos[i]) : nullptr;
+            return f && (f->DeImagen() || !f->Pinta()) ? f : nullptr;
+        };
+        const qsizetype yo = hermanos.indexOf(this);
+        qsizetype i = yo;
+        while (deLaPila(i - 1))
+            --i;
+        for (; i < yo; ++i)
+            if (const Forma *f = deLaPila(i); f->Pinta() && f->geometry().intersects(geometry()))
+                c.formas.append({f->trazo(), f->pos() - pos()});
+        for (i = yo + 1; const Forma *f = deLaPila(i); ++i)
+            if (f->Pinta() && f->geometry().intersects(geometry()))
+                c.tapadas.append(f->geometry().translated(-pos()));
+    }
+    c.formas.append({trazo(), QPoint()});
+    return c;
+}
+
+// Each shape is drawn whole, within its own box: stroked on a picture whose
+// edge cuts it, a smoothed outline comes out slightly otherwise near the cut.
+void Forma::hacerImagen(const Contenido &c)
+{
+    QRect caja;
+    for (const auto &[t, donde] : c.formas)
+        caja |= QRect(donde, t.tamano);
+    m_esquina = caja.topLeft();
+    m_imagen = QPixmap(caja.size() * c.escala);
+    m_imagen.setDevicePixelRatio(c.escala);
+    m_imagen.fill(Qt::transparent);
+    QPainter p(&m_imagen);
+    p.translate(-m_esquina);
+    for (const auto &[t, donde] : c.formas) {
+        p.save();
+        p.translate(donde);
+        p.setClipRect(QRect(QPoint(0, 0), t.tamano)); // as its control clips it
+        dibujar(p, t);
+        p.restore();
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRect &r : c.tapadas)
+        p.fillRect(r, Qt::transparent);
+}
+
 void Forma::paintEvent(QPaintEvent *)
 {
     if (!m_visible)
         return;
     QPainter p(this);
-    const Trazo t = trazo();
     const QTransform dispositivo = p.deviceTransform();
     // A plain rectangle costs less to fill than to copy. Elsewhere than on
     // whole device pixels (a fractional scale, a printer) a copy would not
     // give the pixels that painting gives, nor for a dashed outline, whose
     // dashes depend on the bounds of the device it is stroked on.
-    if (t.tipo == Tipo::Rectangulo || t.estilo != Qt::SolidLine || !enPixelesEnteros(dispositivo)) {
-        dibujar(p, t);
+    if (!DeImagen() || !enPixelesEnteros(dispositivo)) {
+        dibujar(p, trazo());
         return;
     }
-    const qreal escala = dispositivo.m11();
-    if (m_imagen.isNull() || !(m_trazoImagen == t) || m_imagen.devicePixelRatio() != escala) {
-        m_imagen = QPixmap(t.tamano * escala);
-        m_imagen.setDevicePixelRatio(escala);
-        m_imagen.fill(Qt::transparent);
-        QPainter q(&m_imagen);
-        dibujar(q, t);
-        m_trazoImagen = t;
+    Contenido c = contenido(dispositivo.m11());
+    if (m_imagen.isNull() || !(c == m_contenido)) {
+        hacerImagen(c);
+        m_contenido = std::move(c);
     }
-    p.drawPixmap(0, 0, m_imagen);
+    p.drawPixmap(m_esquina, m_imagen);
 }
 
 void Forma::dibujar(QPainter &p, const Trazo &t)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QVarLengthArray>
 #include <QWidget>
+
+#include <utility>
 
 class QPainter;
 
@@ -53,14 +56,29 @@ private:
         Qt::PenStyle estilo;
         bool operator==(const Trazo &) const = default;
     };
+    // What a kept picture holds: the shapes it draws, bottom to top, each
+    // where it lies from this one's corner (this one last); the boxes of the
+    // shapes above, which draw this one's part under them; and its scale.
+    struct Contenido
+    {
+        QVarLengthArray<std::pair<Trazo, QPoint>, 2> formas;
+        QVarLengthArray<QRect, 1> tapadas;
+        qreal escala = 0;
+        bool operator==(const Contenido &) const = default;
+    };
     Trazo trazo() const;
+    bool Pinta() const { return m_visible && !isHidden(); }
+    bool DeImagen() const { return m_tipo != Tipo::Rectangulo && m_estilo == Qt::SolidLine; }
+    Contenido contenido(qreal escala) const;
+    void hacerImagen(const Contenido &c);
     static void dibujar(QPainter &p, const Trazo &t);
 
     // The shape as last painted, at the scale of the device it went to:
     // stroking an antialiased outline costs far more than copying it, and
     // the blinking frames are painted at every tick.
     QPixmap m_imagen;
-    Trazo m_trazoImagen{};
+    QPoint m_esquina; // where the picture's top left corner lies
+    Contenido m_contenido;
     QRect m_twips;
     Tipo m_tipo;
     QColor m_borde;
