@@ -2,7 +2,9 @@
 // frames shown and hidden, for holding one build against another (and each
 // checked against the same window two blink cycles later):
 //   CAPTURAS=FOLDER tests/conXvfb.sh build/bench/capturas
-// writes FOLDER/<window>-<shown|hidden>.png; then compare two folders, e.g.
+// writes FOLDER/<window>-<shown|hidden>.png, in the built-in Spanish; with
+// CAPTURAS_IDIOMA=FILE (say build/ZXEnglish.lng) the program starts in that
+// language, as a user who chose it does. Then compare two folders, e.g.
 //   for f in A/*.png; do cmp -s "$f" "B/${f##*/}" || echo "${f##*/} differs"; done
 // (cmp on PNG files written by the same Qt compares their pixels).
 
@@ -11,6 +13,7 @@
 #include "windows/frmTabla.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,12 @@ void Capturas::ventanas()
     QVERIFY2(!carpeta.isEmpty(), "set CAPTURAS to the folder for the screenshots");
     QVERIFY(QDir().mkpath(carpeta));
     prueba::prepararEntorno();
+    // The language chosen last time lies in the program's folder.
+    if (const QString idioma = qEnvironmentVariable("CAPTURAS_IDIOMA"); !idioma.isEmpty()) {
+        const QString nombre = QFileInfo(idioma).fileName();
+        QVERIFY2(QFile::copy(idioma, QDir(CarpetaPrograma()).filePath(nombre)), qPrintable(idioma));
+        GuardarIdioma(nombre);
+    }
     frmTabla *f = prueba::iniciar<frmTabla>();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
