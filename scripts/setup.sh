@@ -14,7 +14,9 @@ paquetes=(
   # keyboard support Qt's CMake files look for; without it configuring says
   # "Could NOT find XKB"
   libxkbcommon-dev
-  # the faces the windows ask for: metric twins of Times New Roman and Arial, a plain sans
+  # the faces the windows ask for: metric twins of Times New Roman and Arial
+  # (Liberation Sans also draws the sans-serif bitmap face's captions about as
+  # wide), DejaVu Sans for Verdana
   fonts-liberation fonts-dejavu-core fontconfig
 )
 if [ "$uso" = pruebas ]; then

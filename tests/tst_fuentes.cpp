@@ -1,11 +1,16 @@
-// The font a caption takes for its room: the design font while the text
-// fits, then the narrow face of the same size, then smaller sizes.
+// The faces drawn for the design's faces, as wide as the windows were laid
+// out in; the font a caption takes for its room: the design font while the
+// text fits, then the narrow face of the same size, then smaller sizes.
 
 #include "shell/Fuentes.h"
+#include "shell/Twips.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <cmath>
 
 class TestFuentes : public QObject
 {
@@ -13,9 +18,38 @@ class TestFuentes : public QObject
 
 private slots:
     void initTestCase() { PrepararFuentes(); }
+    void anchoDeDiseno_data();
+    void anchoDeDiseno();
     void letraQueCabe_data();
     void letraQueCabe();
 };
+
+void TestFuentes::anchoDeDiseno_data()
+{
+    QTest::addColumn<QFont>("disenada");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("twips"); // the width of the label sized to this text, as laid out
+
+    const QFont sans = Fuente(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont sansFila = Fuente(QStringLiteral("MS Sans Serif"), 9.75);
+    QTest::newRow("lanthanides row") << sansFila << QString::fromUtf8("Lantánidos") << 990;
+    QTest::newRow("actinides row") << sansFila << QString::fromUtf8("Actínidos") << 825;
+    QTest::newRow("note marker") << sans << "(1)" << 180;
+}
+
+// The windows were laid out in a bitmap face; an outline face differs from
+// it by a pixel here and there, so a caption sized to its text comes within a
+// few pixels of its laid-out width. A wider face (the one drawn for Verdana
+// is an eighth wider) would squeeze captions that fit as laid out.
+void TestFuentes::anchoDeDiseno()
+{
+    QFETCH(QFont, disenada);
+    QFETCH(QString, texto);
+    QFETCH(int, twips);
+    const qreal ancho = QFontMetricsF(disenada).horizontalAdvance(texto);
+    QVERIFY2(std::abs(ancho - Twips::APixeles(twips)) <= 3,
+             qPrintable(QStringLiteral("%1 px wide, laid out in %2 px").arg(ancho).arg(Twips::APixeles(twips))));
+}
 
 void TestFuentes::letraQueCabe_data()
 {

@@ -13,7 +13,14 @@ namespace {
 
 // A design face, the installed face drawn for it and a narrower face of the
 // same height for captions that would not fit (none for the serif face,
-// whose captions only get smaller).
+// whose captions only get smaller). Liberation Serif and Liberation Sans have
+// the letter widths of Times New Roman and Arial. The windows were laid out
+// in a sans-serif bitmap face: Liberation Sans, unsmoothed at its sizes,
+// draws those captions as wide on the whole, a couple of pixels either way
+// each (its bold about a twentieth narrower), closer than the other
+// stand-ins Debian packages for it. The face packaged as Verdana's twin has
+// DejaVu Sans's widths letter for letter and fewer scripts. Every face here
+// draws Cyrillic and Greek as well.
 struct Sustituta
 {
     const char *disenada;
@@ -43,8 +50,8 @@ bool instalada(const QString &cara)
 QString caraEstrecha(const QString &familia)
 {
     for (const Sustituta &s : sustitutas)
-        if ((familia == QLatin1String(s.disenada) || familia == QLatin1String(s.instalada)) && s.estrecha
-            && instalada(QString::fromLatin1(s.estrecha)))
+        if ((familia == QLatin1String(s.disenada) || familia == QLatin1String(s.instalada)) && s.estrecha &&
+            instalada(QString::fromLatin1(s.estrecha)))
             return QString::fromLatin1(s.estrecha);
     return familia;
 }
