@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // A shape as the window's layout places it, in pixels of the window.

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra, const QColor &fondo)
+Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
+                   const QColor &fondo)
     : QLabel(padre)
     , m_fondo(fondo)
     , m_letra(letra)
@@ -125,8 +126,8 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 {
     const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QString texto = text();
-    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto ||
-        m_zona->letra != font())
+    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto
+        || m_zona->letra != font())
         m_zona = Zona{dentro, banderas, texto, font(), fontMetrics().boundingRect(dentro, banderas, texto)};
     return m_zona->caja;
 }

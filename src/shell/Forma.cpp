@@ -94,17 +94,17 @@ Forma::Contenido Forma::contenido(qreal escala) const
         const QObjectList &hermanos = padre->children();
         const auto deLaPila = [&](qsizetype i) {
             const auto *f = i >= 0 && i < hermanos.size() ? qobject_cast<const Forma *>(hermanos[i]) : nullptr;
-            return f && (f->DeImagen() || !f->Pinta()) ? f : nullptr;
+            return f && (f->conImagen() || !f->pinta()) ? f : nullptr;
         };
         const qsizetype yo = hermanos.indexOf(this);
         qsizetype i = yo;
         while (deLaPila(i - 1))
             --i;
         for (; i < yo; ++i)
-            if (const Forma *f = deLaPila(i); f->Pinta() && f->geometry().intersects(geometry()))
+            if (const Forma *f = deLaPila(i); f->pinta() && f->geometry().intersects(geometry()))
                 c.formas.append({f->trazo(), f->pos() - pos()});
         for (i = yo + 1; const Forma *f = deLaPila(i); ++i)
-            if (f->Pinta() && f->geometry().intersects(geometry()))
+            if (f->pinta() && f->geometry().intersects(geometry()))
                 c.tapadas.append(f->geometry().translated(-pos()));
     }
     c.formas.append({trazo(), QPoint()});
@@ -146,7 +146,7 @@ void Forma::paintEvent(QPaintEvent *)
     // whole device pixels (a fractional scale, a printer) a copy would not
     // give the pixels that painting gives, nor for a dashed outline, whose
     // dashes depend on the bounds of the device it is stroked on.
-    if (!DeImagen() || !enPixelesEnteros(dispositivo)) {
+    if (!conImagen() || !enPixelesEnteros(dispositivo)) {
         dibujar(p, trazo());
         return;
     }

@@ -67,13 +67,14 @@ private:
         bool operator==(const Contenido &) const = default;
     };
     Trazo trazo() const;
-    bool Pinta() const { return m_visible && !isHidden(); }
-    bool DeImagen() const { return m_tipo != Tipo::Rectangulo && m_estilo == Qt::SolidLine; }
+    bool pinta() const { return m_visible && !isHidden(); }
+    // Smoothed outlines with a solid line are drawn from a kept picture.
+    bool conImagen() const { return m_tipo != Tipo::Rectangulo && m_estilo == Qt::SolidLine; }
     Contenido contenido(qreal escala) const;
     void hacerImagen(const Contenido &c);
     static void dibujar(QPainter &p, const Trazo &t);
 
-    // The shape as last painted, at the scale of the device it went to:
+    // The picture last drawn, at the scale of the device it went to:
     // stroking an antialiased outline costs far more than copying it, and
     // the blinking frames are painted at every tick.
     QPixmap m_imagen;
