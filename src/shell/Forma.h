@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
-#include <QVarLengthArray>
 #include <QWidget>
 
 #include <utility>
@@ -61,8 +61,8 @@ private:
     // shapes above, which draw this one's part under them; and its scale.
     struct Contenido
     {
-        QVarLengthArray<std::pair<Trazo, QPoint>, 2> formas;
-        QVarLengthArray<QRect, 1> tapadas;
+        QList<std::pair<Trazo, QPoint>> formas;
+        QList<QRect> tapadas;
         qreal escala = 0;
         bool operator==(const Contenido &) const = default;
     };
