@@ -1,8 +1,11 @@
 // The language file reader on files of 100,000 and 1,000,000 one-key
-// sections followed by the English texts, as a file lying in the program's
-// folder is read at every start (its header) and when chosen (the whole
-// catalogue): the peak memory one header and one load add to the process
-// (reported as bytes, measured first), then the time of each.
+// sections followed by the English texts, in Windows-1252 and saved again as
+// UTF-8 and UTF-16 with their marks, and on 12 MB of Greek UTF-8 without a
+// mark, which must be read whole to find it holds too many characters; as a
+// file lying in the program's folder is read at every start (its header) and
+// when chosen (the whole catalogue): the peak memory one header and one load
+// add to the process (reported as bytes, measured first), then the time of
+// each.
 //   build/bench/bench_archivoIdioma [-tickcounter | -callgrind]
 
 #include "ArchivoDeSecciones.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +62,15 @@ private slots:
         const QByteArray textos = ingles.readAll();
         for (const int n : {100000, 1000000})
             QVERIFY(EscribirArchivoDeSecciones(m_dir.filePath(nombre(n)), n, textos));
+        // The same text with a mark: every character of it is ASCII.
+        QFile ansi(m_dir.filePath(nombre(100000)));
+        QVERIFY(ansi.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(ansi.readAll());
+        QVERIFY(escribir(nombre(100000, "UTF8"), "\xEF\xBB\xBF" + texto.toUtf8()));
+        QVERIFY(escribir(nombre(100000, "UTF16"),
+                         "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(texto))));
+        const QByteArray linea = QString::fromUtf8("α").repeated(999).toUtf8() + '\n';
+        QVERIFY(escribir(QStringLiteral("ZXGriego.lng"), linea.repeated(12 * 1024 * 1024 / linea.size())));
     }
 
     void memoria_data() { filas(); }
@@ -94,12 +107,23 @@ private slots:
     }
 
 private:
-    static QString nombre(int secciones) { return QStringLiteral("ZX%1.lng").arg(secciones); }
+    static QString nombre(int secciones, const char *codificacion = "")
+    {
+        return QStringLiteral("ZX%1%2.lng").arg(secciones).arg(QLatin1String(codificacion));
+    }
+    bool escribir(const QString &archivo, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(archivo));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
     void filas()
     {
         QTest::addColumn<QString>("archivo");
         QTest::newRow("100,000 sections") << nombre(100000);
+        QTest::newRow("100,000 sections, UTF-8 with mark") << nombre(100000, "UTF8");
+        QTest::newRow("100,000 sections, UTF-16") << nombre(100000, "UTF16");
         QTest::newRow("1,000,000 sections") << nombre(1000000);
+        QTest::newRow("12 MB of Greek UTF-8") << QStringLiteral("ZXGriego.lng");
     }
 
     QTemporaryDir m_dir;

@@ -1,9 +1,9 @@
 // The language file reader under libFuzzer. Each input is read as a language
 // file, from its bytes and from a file in the program's folder, and its first
 // lines are tried as a file name, a section and a key. What must always hold:
-// - reading from bytes and from the file agree, key by key;
-// - no value is longer than 254 characters, 999 for "Collaborate", and none
-//   holds a line break or a NUL;
+// - reading from bytes and from the file agree, key by key, and on the encoding;
+// - no value is longer than 254 characters, 999 for "Collaborate", none holds
+//   a line break or a NUL, and every one is valid UTF-16 (no lone surrogate);
 // - a file loads exactly when some text can be read from it;
 // - no name resolves to a file outside the program's folder or the user's,
 //   whatever links, pipes and subfolders those folders hold.
@@ -94,6 +94,7 @@ void prepararCarpetas()
 void comprobarValor(const QString &valor, qsizetype largo, const QString &donde)
 {
     exigir(valor.size() <= largo, "value too long", donde);
+    exigir(QStringView(valor).isValidUtf16(), "a lone surrogate in a value", donde);
     for (const QChar c : valor)
         exigir(c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar(0), "line break or NUL in a value",
                donde);
@@ -104,6 +105,7 @@ void compararLecturas(const Perfil &desdeBytes, const Perfil &desdeArchivo)
 {
     exigir(desdeBytes.Secciones() == desdeArchivo.Secciones(), "sections differ");
     exigir(desdeBytes.TieneTexto() == desdeArchivo.TieneTexto(), "text differs");
+    exigir(desdeBytes.CodificacionLeida() == desdeArchivo.CodificacionLeida(), "encodings differ");
     for (auto s = PedidoIdioma().cbegin(); s != PedidoIdioma().cend(); ++s)
         for (const QString &clave : s.value()) {
             const QString nombre = clave == QLatin1String("collaborate") ? QStringLiteral("Collaborate") : clave;

@@ -1,7 +1,8 @@
 // The language file reader: the profile syntax, Windows-1252 text, the cut
-// lengths, filling the catalogue, bad files, bare names only, listing the
-// language files of the program's folder and the user's, and the two files
-// that ship with the program: each complete, in the code page, with its header.
+// lengths, repeated sections, filling the catalogue, the optional texts, bad
+// files, bare names only, listing the language files of the program's folder
+// and the user's, and the files that ship with the program: each complete, in
+// the code page, with its header.
 
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -39,13 +41,18 @@ void llenarCatalogo(const QString &texto)
     TextoColaborar = texto;
 }
 
-// Every entry of the catalogue other than the ones named, which hold what is given.
+// Every entry of the catalogue other than the texts named, which hold what is
+// given, is empty, but for the optional texts, which hold their built-in ones.
 void compararCatalogoVacio(const QHash<int, QString> &textos = {})
 {
+    QHash<int, QString> esperados;
+    for (const TextoOpcional &t : TextosOpcionales)
+        esperados.insert(t.numero, TextoIncorporado(t));
+    esperados.insert(textos);
     for (int n = 1; n <= UltimoElemento; ++n)
         QVERIFY2(NombresElementos[std::size_t(n)].isEmpty(), qPrintable(QString::number(n)));
     for (int n = 1; n <= UltimoTexto; ++n)
-        QCOMPARE(Textos[std::size_t(n)], textos.value(n));
+        QCOMPARE(Textos[std::size_t(n)], esperados.value(n));
     for (int n = 1; n <= UltimoMensaje; ++n)
         QVERIFY(Mensajes[std::size_t(n)].isEmpty());
     QVERIFY(TextoColaborar.isEmpty());
@@ -67,6 +74,9 @@ private slots:
     void desdeAnsi();
     void desdeAnsiComoElSistema();
     void leerIdiomaAsignaTodo();
+    void seccionesRepetidas();
+    void textosOpcionales_data();
+    void textosOpcionales();
     void todoAntesDeLaPrimeraSeccion();
     void seccionesGuardadas_data();
     void seccionesGuardadas();
@@ -112,6 +122,7 @@ void TestArchivoIdioma::init()
     QVERIFY(QDir().mkpath(carpeta()));
     PonerCarpetaPrograma(carpeta());
     llenarCatalogo(QStringLiteral("viejo"));
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestArchivoIdioma::copiarIncluido(const QString &nombre)
@@ -201,6 +212,18 @@ void TestArchivoIdioma::leerClave_data()
     QTest::newRow("repeated key keeps the first") << QByteArray("[S]\nk=1\nk=2\n") << "S"
                                                   << "k"
                                                   << "1";
+    QTest::newRow("repeated section: the first wins") << QByteArray("[S]\nk=1\n[T]\nk=t\n[S]\nk=2\n") << "S"
+                                                      << "k"
+                                                      << "1";
+    QTest::newRow("a key of a repeated section alone is not seen") << QByteArray("[S]\nj=1\n[S]\nk=2\n") << "S"
+                                                                   << "k"
+                                                                   << "pd";
+    QTest::newRow("an empty first section still wins") << QByteArray("[S]\n[T]\n[S]\nk=2\n") << "S"
+                                                       << "k"
+                                                       << "pd";
+    QTest::newRow("a repetition in other letters") << QByteArray("[STRINGS]\n1=a\n[ strings ]\n2=b\n") << "STRINGS"
+                                                   << "2"
+                                                   << "pd";
     QTest::newRow("0x80 to 0x9F") << QByteArray("[S]\nk=\x80\x8A\x9F\x81\n") << "S"
                                   << "k" << QStringLiteral("\u20AC\u0160\u0178\u0081");
     QTest::newRow("accented letters") << QByteArray("[S]\nk=Espa\xF1ol \xBA\n") << "S"
@@ -299,6 +322,79 @@ void TestArchivoIdioma::leerIdiomaAsignaTodo()
     QCOMPARE(Mensajes[1], QString());
 }
 
+// Each section is read where it first appears; what a later one of the same
+// name holds is not seen, while the sections between are read.
+void TestArchivoIdioma::seccionesRepetidas()
+{
+    escribir(enCarpeta(QStringLiteral("ZXRepetido.lng")),
+             "[STRINGS]\r\n1=a\r\n[ELEMENTS]\r\n1=H\r\n[STRINGS]\r\n1=otro\r\n2=b\r\n[MESSAGES]\r\n1=m\r\n"
+             "[LANGUAGE]\r\nCollaborate=c\r\n[ELEMENTS]\r\n2=He\r\n[language]\r\nLanguageName=x\r\n");
+    QVERIFY(CargarArchivoIdioma(QStringLiteral("ZXRepetido.lng")));
+    QCOMPARE(Textos[1], QStringLiteral("a"));
+    QCOMPARE(Textos[2], QString());
+    QCOMPARE(NombresElementos[1], QStringLiteral("H"));
+    QCOMPARE(NombresElementos[2], QString());
+    QCOMPARE(Mensajes[1], QStringLiteral("m"));
+    QCOMPARE(TextoColaborar, QStringLiteral("c"));
+    QCOMPARE(LeerCabecera(QStringLiteral("ZXRepetido.lng")).idioma, QString());
+}
+
+// Two entries as the built-in set would list them: one Spanish alone, one
+// with an English text as well.
+constexpr TextoOpcional opcionalesDePrueba[] = {
+    {180, "Cerrar"},
+    {201, "El margen no es un número.", "The margin is not a number."},
+};
+
+void TestArchivoIdioma::textosOpcionales_data()
+{
+    QTest::addColumn<QByteArray>("textos"); // the lines of the STRINGS section
+    QTest::addColumn<QLocale>("lugar");     // the user's locale
+    QTest::addColumn<QString>("texto180");
+    QTest::addColumn<QString>("texto201");
+
+    const QLocale c = QLocale::c();
+    const QLocale ingles(QLocale::English, QLocale::UnitedKingdom);
+    const QString cerrar = QStringLiteral("Cerrar"), margen = QString::fromUtf8("El margen no es un número.");
+    QTest::newRow("lacking them") << QByteArray("1=a\n") << c << cerrar << margen;
+    QTest::newRow("empty or blank") << QByteArray("180=\n201=   \n") << c << cerrar << margen;
+    QTest::newRow("the file's own") << QByteArray("180=Close\n201=Bad margin\n") << c << "Close"
+                                    << "Bad margin";
+    QTest::newRow("English user") << QByteArray("1=a\n") << ingles << cerrar << "The margin is not a number.";
+    QTest::newRow("English user, the file's own")
+        << QByteArray("180=Fermer\n201=Mauvaise marge\n") << ingles << "Fermer"
+        << "Mauvaise marge";
+    QTest::newRow("Spanish user") << QByteArray("1=a\n") << QLocale(QLocale::Spanish, QLocale::Spain) << cerrar
+                                  << margen;
+    QTest::newRow("French user") << QByteArray("1=a\n") << QLocale(QLocale::French, QLocale::France) << cerrar
+                                 << margen;
+}
+
+// A text from 179 on that a file lacks or leaves empty holds its built-in
+// text, in English for an English user where the entry has one; the built-in
+// set itself is Spanish for everyone.
+void TestArchivoIdioma::textosOpcionales()
+{
+    QFETCH(QByteArray, textos);
+    QFETCH(QLocale, lugar);
+    QFETCH(QString, texto180);
+    QFETCH(QString, texto201);
+    QLocale::setDefault(lugar);
+    const Perfil perfil = Perfil::DesdeBytes("[STRINGS]\n" + textos, {{QStringLiteral("strings"), {"180", "201"}}});
+    std::array<QString, 202> catalogo;
+    catalogo.fill(QStringLiteral("viejo"));
+    for (const int n : {180, 201})
+        catalogo[std::size_t(n)] = perfil.Clave(QStringLiteral("STRINGS"), QString::number(n));
+
+    CompletarOpcionales(catalogo, opcionalesDePrueba);
+    QCOMPARE(catalogo[180], texto180);
+    QCOMPARE(catalogo[201], texto201);
+    QCOMPARE(catalogo[179], QStringLiteral("viejo"));
+    PonerOpcionalesEspanol(catalogo, opcionalesDePrueba);
+    QCOMPARE(catalogo[180], QStringLiteral("Cerrar"));
+    QCOMPARE(catalogo[201], QString::fromUtf8("El margen no es un número."));
+}
+
 void TestArchivoIdioma::todoAntesDeLaPrimeraSeccion()
 {
     escribir(enCarpeta(QStringLiteral("ZXFuera.lng")), "1=Hydrogen\n22=PRINT\nCollaborate=c\n");
@@ -318,7 +414,9 @@ void TestArchivoIdioma::seccionesGuardadas_data()
     QTest::newRow("100,000 sections before the four") << 100000 << todas << cuatro;
     QTest::newRow("100,000 sections alone") << 100000 << QByteArray() << QStringList();
     QTest::newRow("the header alone") << 0 << QByteArray("[LANGUAGE]\nLanguageName=x\nDate=y\n") << QStringList();
-    QTest::newRow("keys nobody reads") << 0 << QByteArray("[STRINGS]\n0=a\n179=b\n01=c\n[ELEMENTS]\n115=d\n")
+    QTest::newRow("keys nobody reads") << 0
+                                       << "[STRINGS]\n0=a\n" + QByteArray::number(UltimoTexto + 1) +
+                                              "=b\n01=c\n[ELEMENTS]\n115=d\n"
                                        << QStringList();
 }
 

@@ -3,6 +3,7 @@
 #include "Ajustes.h"
 #include "Catalogo.h"
 #include "Perfil.h"
+#include "modIdiomaEspañol.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QStringList carpetas()
 // to it is followed, lies directly in that folder.
 bool esArchivoIdioma(const QFileInfo &archivo, const QString &real)
 {
-    if (!archivo.isFile() || archivo.size() > Perfil::TamanoMaximo)
+    if (!archivo.isFile() || !Perfil::DentroDelTamano(archivo.filePath()))
         return false;
     const QString destino = archivo.canonicalFilePath();
     return !destino.isEmpty() && !real.isEmpty() && QFileInfo(destino).absolutePath() == real;
@@ -81,6 +82,7 @@ void llenarCatalogo(const Perfil &perfil)
 {
     llenar(NombresElementos, perfil, QStringLiteral("ELEMENTS"));
     llenar(Textos, perfil, QStringLiteral("STRINGS"));
+    CompletarOpcionales(Textos, TextosOpcionales);
     llenar(Mensajes, perfil, QStringLiteral("MESSAGES"));
     TextoColaborar = perfil.Clave(seccionCabecera, QStringLiteral("Collaborate"));
 }

@@ -10,9 +10,9 @@
 // read into the text catalogue. The program's folder comes first: where both
 // hold a file of the same name, the program's is the one read. A name that
 // holds a path separator or ".." names no language file, nor does a link that
-// leads out of its folder, nor a file larger than Perfil::TamanoMaximo: nothing
-// outside the two folders is ever read, and no file costs more to read than
-// a translation does.
+// leads out of its folder, nor a file of more characters than
+// Perfil::TamanoMaximo: nothing outside the two folders is ever read, and no
+// file costs more to read than a translation does.
 
 // The program's folder, a separator unless it already ends with one, the name.
 QString RutaArchivo(const QString &nombre);
@@ -22,12 +22,14 @@ QString LeerClave(const QString &archivo, const QString &seccion, const QString 
                   const QString &porDefecto = QString());
 
 // The keys the catalogue is filled from: "1" to "114" of "ELEMENTS", "1" to
-// "178" of "STRINGS", "1" to "8" of "MESSAGES" and "Collaborate" of "LANGUAGE".
+// UltimoTexto of "STRINGS", "1" to "8" of "MESSAGES" and "Collaborate" of
+// "LANGUAGE".
 const Perfil::Pedido &PedidoIdioma();
 
 // Fills every entry of the catalogue from the file at ruta: element names,
 // texts, messages and the collaboration message. What the file lacks becomes
-// the empty text, as does everything when it cannot be read.
+// the empty text, as does everything when it cannot be read, except the
+// optional texts, which become their built-in ones.
 void LeerIdioma(const QString &ruta);
 
 // The header a language file shows in the language window; all empty for a

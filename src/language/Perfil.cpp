@@ -1,6 +1,9 @@
 #include "Perfil.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -17,24 +20,202 @@ constexpr std::array<char16_t, 32> ansi80a9F = {
 constexpr qsizetype largoMaximo = 254;
 constexpr qsizetype largoColaborar = 999;
 constexpr qint64 bloque = 16 * 1024;
+// UTF-8 spends at most three bytes on a character (four on a surrogate pair).
+constexpr qint64 bytesPorCaracter = 3;
 
-QString nombreComparable(QByteArrayView nombre)
+// The blanks a name or value loses at both ends: ASCII white space only.
+bool esBlanco(QChar c)
 {
-    return DesdeAnsi(nombre.trimmed()).toCaseFolded();
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\n';
 }
 
-QByteArrayView sinComillas(QByteArrayView valor)
+QStringView recortar(QStringView texto)
+{
+    while (!texto.isEmpty() && esBlanco(texto.front()))
+        texto = texto.sliced(1);
+    while (!texto.isEmpty() && esBlanco(texto.back()))
+        texto.chop(1);
+    return texto;
+}
+
+QString nombreComparable(QStringView nombre)
+{
+    return recortar(nombre).toString().toCaseFolded();
+}
+
+QStringView sinComillas(QStringView valor)
 {
     const qsizetype n = valor.size();
-    if (n >= 2 && (valor[0] == '"' || valor[0] == '\'') && valor[n - 1] == valor[0])
+    if (n >= 2 && (valor[0] == u'"' || valor[0] == u'\'') && valor[n - 1] == valor[0])
         return valor.sliced(1, n - 2);
     return valor;
 }
 
-qsizetype finDeLinea(QByteArrayView bytes, qsizetype desde)
+// The first largo characters of a valid UTF-16 text, one fewer where the
+// cut would leave the first half of a surrogate pair.
+QStringView cortar(QStringView texto, qsizetype largo)
 {
-    const auto fin = std::find_if(bytes.begin() + desde, bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
-    return fin - bytes.begin();
+    if (texto.size() <= largo)
+        return texto;
+    return texto.first(texto[largo - 1].isHighSurrogate() ? largo - 1 : largo);
+}
+
+// Every surrogate without its other half becomes U+FFFD.
+void repararSustitutos(QString &texto)
+{
+    if (QStringView(texto).isValidUtf16())
+        return;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            ++i;
+        else if (texto[i].isSurrogate())
+            texto[i] = QChar::ReplacementCharacter;
+}
+
+template <typename Texto> qsizetype finDeLinea(const Texto &texto, qsizetype desde)
+{
+    const auto fin = std::find_if(texto.begin() + desde, texto.end(), [](auto c) { return c == u'\n' || c == u'\r'; });
+    return fin - texto.begin();
+}
+
+QByteArrayView vista(const QByteArray &texto)
+{
+    return texto;
+}
+
+QStringView vista(const QString &texto)
+{
+    return texto;
+}
+
+// The lines of what leerBloque appends to a text (bytes or characters) block
+// by block, until it returns false, each handed without its line end to
+// linea, which returns false to stop. Only the line being read is held.
+template <typename Texto, typename Bloque, typename Linea> void recorrerLineas(Bloque leerBloque, Linea linea)
+{
+    Texto pendiente; // the start of a line whose end is not read yet
+    for (bool mas = true; mas;) {
+        const qsizetype mirado = pendiente.size(); // what comes before holds no line end
+        mas = leerBloque(pendiente);
+        qsizetype inicio = 0;
+        for (qsizetype fin = finDeLinea(pendiente, mirado); fin < pendiente.size();
+             fin = finDeLinea(pendiente, inicio)) {
+            if (!linea(vista(pendiente).sliced(inicio, fin - inicio)))
+                return;
+            inicio = fin + 1;
+        }
+        pendiente.remove(0, inicio);
+    }
+    if (!pendiente.isEmpty())
+        linea(vista(pendiente));
+}
+
+// The bytes of a file from where it stands, no more than were measured.
+class Fuente
+{
+public:
+    Fuente(QIODevice &archivo, qint64 bytes)
+        : m_archivo(archivo)
+        , m_quedan(bytes)
+    {}
+
+    // Appends the next block to destino; false when there is none.
+    bool operator()(QByteArray &destino)
+    {
+        const qsizetype antes = destino.size();
+        destino.resize(antes + std::min(bloque, m_quedan));
+        const qint64 n = m_quedan > 0 ? m_archivo.read(destino.data() + antes, destino.size() - antes) : 0;
+        destino.resize(antes + std::max<qint64>(n, 0));
+        m_quedan -= std::max<qint64>(n, 0);
+        return n > 0;
+    }
+
+private:
+    QIODevice &m_archivo;
+    qint64 m_quedan;
+};
+
+bool esAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+QByteArrayView hastaNulo(QByteArrayView linea)
+{
+    const qsizetype nulo = linea.indexOf('\0');
+    return nulo < 0 ? linea : linea.first(nulo);
+}
+
+// The first character of a line that is not a blank, or a blank.
+char16_t primeroNoBlanco(QByteArrayView linea)
+{
+    const auto c = std::find_if(linea.begin(), linea.end(), [](char b) { return !esBlanco(QLatin1Char(b)); });
+    return c == linea.end() ? u' ' : char16_t(uchar(*c));
+}
+
+QStringDecoder decodificadorUtf8()
+{
+    // Each line on its own, so that a broken sequence never reaches past its
+    // line end; a U+FEFF inside the text is a character like any other.
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
+// What a file's first bytes and size say about its text, and what a look at
+// the whole of it says where they cannot.
+struct Medida
+{
+    Codificacion codificacion = Codificacion::Windows1252;
+    qint64 marca = 0; // bytes of the byte-order mark
+    qint64 bytes = 0; // bytes of text behind it
+    bool cabe = false;
+};
+
+// Whether text that bears no mark is UTF-8 and, when contar, how many
+// characters the text holds; reads all of it unless a sequence that is not
+// UTF-8 settles both.
+qint64 examinarTexto(QIODevice &archivo, Medida &medida, bool contar)
+{
+    bool ascii = true;
+    bool utf8 = true;
+    qint64 caracteres = medida.bytes; // one a line end, one a byte where it is not UTF-8
+    QStringDecoder decodificador = decodificadorUtf8();
+    recorrerLineas<QByteArray>(Fuente(archivo, medida.bytes), [&](QByteArrayView linea) {
+        if (medida.marca == 0 && !linea.isValidUtf8())
+            return utf8 = false;
+        ascii = ascii && esAscii(linea);
+        if (contar)
+            caracteres += QString(decodificador.decode(linea)).size() - linea.size();
+        return true;
+    });
+    if (medida.marca == 0 && utf8 && !ascii)
+        medida.codificacion = Codificacion::Utf8;
+    return medida.codificacion == Codificacion::Windows1252 ? medida.bytes : caracteres;
+}
+
+Medida medir(QIODevice &archivo)
+{
+    Medida medida;
+    const QByteArray inicio = archivo.peek(3);
+    if (inicio.startsWith("\xFF\xFE") || inicio.startsWith("\xFE\xFF")) {
+        medida.codificacion = inicio[0] == '\xFF' ? Codificacion::Utf16LE : Codificacion::Utf16BE;
+        medida.marca = 2;
+    } else if (inicio.startsWith("\xEF\xBB\xBF")) {
+        medida.codificacion = Codificacion::Utf8ConMarca;
+        medida.marca = 3;
+    }
+    medida.bytes = std::max<qint64>(archivo.size() - medida.marca, 0);
+    const bool utf16 = medida.marca == 2;
+    if (utf16)
+        medida.cabe = medida.bytes / 2 <= Perfil::TamanoMaximo;
+    else if (medida.bytes > bytesPorCaracter * Perfil::TamanoMaximo)
+        medida.cabe = false;
+    else if (medida.marca == 0 || medida.bytes > Perfil::TamanoMaximo)
+        medida.cabe = archivo.seek(medida.marca) &&
+                      examinarTexto(archivo, medida, medida.bytes > Perfil::TamanoMaximo) <= Perfil::TamanoMaximo;
+    else
+        medida.cabe = true;
+    return medida;
 }
 
 } // namespace
@@ -50,66 +231,65 @@ public:
             m_faltan += claves.size();
     }
 
+    // True when none of the keys asked for can still be found.
     bool Terminada() const { return m_faltan == 0; }
 
-    // Reads the lines of bytes that a line end closes, the first of them
-    // searched for its end from mirado on (what comes before holds none), and
-    // stops as soon as the reading is done; returns where the first line not
-    // read begins.
-    qsizetype Lineas(QByteArrayView bytes, qsizetype mirado = 0)
-    {
-        qsizetype inicio = 0;
-        for (qsizetype fin = finDeLinea(bytes, mirado); fin < bytes.size() && !Terminada();
-             fin = finDeLinea(bytes, inicio)) {
-            linea(bytes.sliced(inicio, fin - inicio));
-            inicio = fin + 1;
-        }
-        return inicio;
-    }
+    // True when a line whose first character other than a blank is primero
+    // can change what is read: a section name, or any line in a section read.
+    bool Atiende(char16_t primero) const { return primero == u'[' || m_claves; }
 
-    // The last line, which no line end closes.
-    void Final(QByteArrayView linea_)
-    {
-        if (!Terminada() && !linea_.isEmpty())
-            linea(linea_);
-    }
+    // A whole line, valid UTF-16, without its line end and what follows a NUL.
+    void Linea(QStringView texto);
 
     Perfil perfil;
 
 private:
-    void linea(QByteArrayView texto);
+    void abrirSeccion(const QString &nombre);
 
     const Pedido &m_pedido;
     qsizetype m_faltan = 0;
+    QSet<QString> m_leidas;                  // the sections asked for that have been opened
     QString m_seccion;                       // the section being read
     const QSet<QString> *m_claves = nullptr; // the keys asked for in it, if any
+    qsizetype m_faltanEnSeccion = 0;         // of those, the ones not found yet
 };
 
-void Perfil::Lectura::linea(QByteArrayView texto)
+void Perfil::Lectura::Linea(QStringView texto)
 {
-    if (const qsizetype nulo = texto.indexOf('\0'); nulo >= 0)
-        texto.truncate(nulo);
-    texto = texto.trimmed();
-    if (texto.startsWith('[')) {
-        const qsizetype cierre = texto.indexOf(']');
-        const QString nombre = nombreComparable(texto.sliced(1, (cierre < 0 ? texto.size() : cierre) - 1));
-        const auto pedida = m_pedido.constFind(nombre);
-        m_claves = pedida == m_pedido.cend() ? nullptr : &*pedida;
-        m_seccion = m_claves ? nombre : QString();
+    texto = recortar(texto);
+    if (texto.startsWith(u'[')) {
+        const qsizetype cierre = texto.indexOf(u']');
+        abrirSeccion(nombreComparable(texto.sliced(1, (cierre < 0 ? texto.size() : cierre) - 1)));
         return;
     }
-    const qsizetype igual = texto.indexOf('=');
+    const qsizetype igual = texto.indexOf(u'=');
     if (!m_claves || igual <= 0)
         return;
     const QString clave = nombreComparable(texto.first(igual));
     if (!m_claves->contains(clave))
         return;
-    QHash<QString, QByteArray> &seccion = perfil.m_secciones[m_seccion];
+    QHash<QString, QString> &seccion = perfil.m_secciones[m_seccion];
     if (!seccion.contains(clave)) {
         // No value is ever kept longer than the longest cut.
-        const QByteArrayView valor = sinComillas(texto.sliced(igual + 1).trimmed());
-        seccion.insert(clave, valor.first(std::min(largoColaborar, valor.size())).toByteArray());
+        seccion.insert(clave, cortar(sinComillas(recortar(texto.sliced(igual + 1))), largoColaborar).toString());
         --m_faltan;
+        --m_faltanEnSeccion;
+    }
+}
+
+// A section's keys are read from its first occurrence only: what that one
+// lacks can no longer be found once another section begins.
+void Perfil::Lectura::abrirSeccion(const QString &nombre)
+{
+    m_faltan -= m_faltanEnSeccion;
+    m_faltanEnSeccion = 0;
+    const auto pedida = m_pedido.constFind(nombre);
+    const bool leer = pedida != m_pedido.cend() && !m_leidas.contains(nombre);
+    m_claves = leer ? &*pedida : nullptr;
+    m_seccion = leer ? nombre : QString();
+    if (leer) {
+        m_leidas.insert(nombre);
+        m_faltanEnSeccion = m_claves->size();
     }
 }
 
@@ -122,42 +302,74 @@ QString DesdeAnsi(QByteArrayView bytes)
     return texto;
 }
 
-// Read in blocks, so that reading stops where the last key asked for is
-// found; only the line being read is held besides the keys kept.
+// Measured first, then read in blocks from behind the mark, so that reading
+// stops where the last key that can still be found is found.
+Perfil Perfil::leer(QIODevice &archivo, const Pedido &pedido)
+{
+    const Medida medida = medir(archivo);
+    if (!medida.cabe || !archivo.seek(medida.marca))
+        return Perfil();
+    Lectura lectura(pedido);
+    lectura.perfil.m_codificacion = medida.codificacion;
+    Fuente fuente(archivo, medida.bytes);
+
+    if (medida.codificacion == Codificacion::Utf16LE || medida.codificacion == Codificacion::Utf16BE) {
+        QStringDecoder utf16(medida.codificacion == Codificacion::Utf16LE ? QStringDecoder::Utf16LE
+                                                                          : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::ConvertInitialBom);
+        QByteArray bytes;
+        const auto leerBloque = [&](QString &destino) {
+            bytes.clear();
+            const bool mas = fuente(bytes);
+            destino += QString(utf16.decode(bytes));
+            return mas;
+        };
+        recorrerLineas<QString>(leerBloque, [&](QStringView linea) {
+            const qsizetype nulo = linea.indexOf(QChar(0));
+            QString texto = (nulo < 0 ? linea : linea.first(nulo)).toString();
+            repararSustitutos(texto);
+            lectura.Linea(texto);
+            return !lectura.Terminada();
+        });
+        return std::move(lectura.perfil);
+    }
+
+    QStringDecoder utf8 = decodificadorUtf8();
+    const bool esUtf8 = medida.codificacion != Codificacion::Windows1252;
+    recorrerLineas<QByteArray>(fuente, [&](QByteArrayView linea) {
+        linea = hastaNulo(linea);
+        if (lectura.Atiende(primeroNoBlanco(linea)))
+            lectura.Linea(esUtf8 ? QString(utf8.decode(linea)) : DesdeAnsi(linea));
+        return !lectura.Terminada();
+    });
+    return std::move(lectura.perfil);
+}
+
 Perfil Perfil::Leer(const QString &ruta, const Pedido &pedido)
 {
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly) || archivo.size() > TamanoMaximo)
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly))
         return Perfil();
-    Lectura lectura(pedido);
-    QByteArray pendiente; // the start of a line whose end is not read yet
-    qint64 leidos = 0;
-    while (!lectura.Terminada()) {
-        const qsizetype antes = pendiente.size();
-        pendiente.resize(antes + bloque);
-        const qint64 n = archivo.read(pendiente.data() + antes, bloque);
-        pendiente.resize(antes + std::max<qint64>(n, 0));
-        leidos += std::max<qint64>(n, 0);
-        if (leidos > TamanoMaximo)
-            return Perfil(); // it has grown since it was opened
-        if (n <= 0) {
-            lectura.Final(pendiente);
-            break;
-        }
-        pendiente.remove(0, lectura.Lineas(pendiente, antes));
-    }
-    return std::move(lectura.perfil);
+    return leer(archivo, pedido);
 }
 
 Perfil Perfil::DesdeBytes(QByteArrayView bytes, const Pedido &pedido)
 {
-    if (bytes.size() > TamanoMaximo)
-        return Perfil();
-    Lectura lectura(pedido);
-    const qsizetype resto = lectura.Lineas(bytes);
-    if (resto < bytes.size())
-        lectura.Final(bytes.sliced(resto));
-    return std::move(lectura.perfil);
+    QByteArray datos = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer archivo(&datos);
+    archivo.open(QIODevice::ReadOnly);
+    return leer(archivo, pedido);
+}
+
+bool Perfil::DentroDelTamano(const QString &ruta)
+{
+    const QFileInfo info(ruta);
+    if (!info.isFile())
+        return false;
+    if (info.size() <= TamanoMaximo)
+        return true; // no encoding spends less than a byte on a character
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) && medir(archivo).cabe;
 }
 
 QString Perfil::Clave(const QString &seccion, const QString &clave, const QString &porDefecto) const
@@ -168,9 +380,7 @@ QString Perfil::Clave(const QString &seccion, const QString &clave, const QStrin
     const auto v = s->constFind(clave.toCaseFolded());
     if (v == s->cend() || v->isEmpty())
         return porDefecto;
-    // One byte is one character in this code page, so the cut can be made on the bytes.
-    const qsizetype largo = clave == QLatin1String("Collaborate") ? largoColaborar : largoMaximo;
-    return DesdeAnsi(QByteArrayView(*v).first(std::min(largo, v->size())));
+    return cortar(*v, clave == QLatin1String("Collaborate") ? largoColaborar : largoMaximo).toString();
 }
 
 QStringList Perfil::Secciones() const
@@ -183,7 +393,7 @@ QStringList Perfil::Secciones() const
 bool Perfil::TieneTexto() const
 {
     for (const auto &seccion : m_secciones)
-        for (const QByteArray &valor : seccion)
+        for (const QString &valor : seccion)
             if (!valor.isEmpty())
                 return true;
     return false;

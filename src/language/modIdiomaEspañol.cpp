@@ -3,6 +3,9 @@
 #include "Catalogo.h"
 #include "Configuracion.h"
 
+#include <QLocale>
+#include <QStringList>
+
 namespace {
 
 struct TextoFijo
@@ -202,7 +205,50 @@ constexpr TextoFijo textos[] = {
     {178, "Marrón"},
 };
 
+// The optional texts follow the numbered ones, once each, in ascending order
+// (the catalogue is sized from the last), and each has its Spanish text.
+constexpr bool opcionalesEnOrden(std::span<const TextoOpcional> tabla)
+{
+    int anterior = UltimoTextoFijo;
+    for (const TextoOpcional &t : tabla) {
+        if (t.numero <= anterior || !t.espanol || !*t.espanol)
+            return false;
+        anterior = t.numero;
+    }
+    return true;
+}
+static_assert(opcionalesEnOrden(TextosOpcionales));
+
+// English when it comes before Spanish among the user's interface languages.
+bool inglesPreferido()
+{
+    for (const QString &nombre : QLocale().uiLanguages()) {
+        const QLocale::Language idioma = QLocale(nombre).language();
+        if (idioma == QLocale::English || idioma == QLocale::Spanish)
+            return idioma == QLocale::English;
+    }
+    return false;
+}
+
 } // namespace
+
+QString TextoIncorporado(const TextoOpcional &texto)
+{
+    return QString::fromUtf8(texto.ingles && inglesPreferido() ? texto.ingles : texto.espanol);
+}
+
+void PonerOpcionalesEspanol(std::span<QString> catalogo, std::span<const TextoOpcional> tabla)
+{
+    for (const TextoOpcional &t : tabla)
+        catalogo[static_cast<std::size_t>(t.numero)] = QString::fromUtf8(t.espanol);
+}
+
+void CompletarOpcionales(std::span<QString> catalogo, std::span<const TextoOpcional> tabla)
+{
+    for (const TextoOpcional &t : tabla)
+        if (QString &texto = catalogo[static_cast<std::size_t>(t.numero)]; texto.isEmpty())
+            texto = TextoIncorporado(t);
+}
 
 QString ColaborarEspanol()
 {
@@ -226,5 +272,6 @@ void CargarIdiomaInterno()
     for (const TextoFijo &t : textos)
         Textos[static_cast<std::size_t>(t.numero)] = QString::fromUtf8(t.texto);
     Textos[130] = QStringLiteral("Punto") + QChar(u'"') + QLatin1Char('0') + QChar(u'"');
+    PonerOpcionalesEspanol(Textos, TextosOpcionales);
     TextoColaborar = ColaborarEspanol();
 }
