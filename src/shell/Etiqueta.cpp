@@ -224,36 +224,7 @@ void Etiqueta::resizeEvent(QResizeEvent *e)
     ajustarLetra();
 }
 
-Etiqueta::Aspecto Etiqueta::aspecto() const
-{
-    Aspecto a;
-    a.texto = text();
-    a.letra = font();
-    a.colores = palette().cacheKey();
-    a.alineacion = int(alignment());
-    a.envolver = wordWrap();
-    a.contenido = contentsRect();
-    a.habilitada = isEnabled();
-    a.activa = isActiveWindow();
-    a.fondo = m_fondo;
-    a.transparente = m_transparente;
-    a.borde = m_borde;
-    return a;
-}
-
 void Etiqueta::paintEvent(QPaintEvent *e)
-{
-    if (Aspecto a = aspecto(); !(a == m_aspecto)) {
-        m_memoria.Olvidar();
-        m_aspecto = std::move(a);
-    }
-    // Where the window's paint pass sends this label's painting.
-    QPoint desplazamiento;
-    QPaintDevice *destino = sharedPainter() ? nullptr : redirected(&desplazamiento);
-    m_memoria.Pintar(destino, -desplazamiento, size(), e->region(), [this, e] { dibujar(e); });
-}
-
-void Etiqueta::dibujar(QPaintEvent *e)
 {
     if (!m_transparente && m_fondo.isValid()) {
         QPainter p(this);

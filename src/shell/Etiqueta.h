@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LetraAjustada.h"
-#include "MemoriaPintado.h"
 
 #include <QLabel>
 
@@ -73,27 +72,6 @@ private:
         QRect caja;
     };
     mutable std::optional<Zona> m_zona;
-
-    // All that the label's painting depends on besides its size.
-    struct Aspecto
-    {
-        QString texto;
-        QFont letra;
-        qint64 colores = 0;
-        int alineacion = 0;
-        bool envolver = false;
-        QRect contenido;
-        bool habilitada = true;
-        bool activa = false;
-        QColor fondo;
-        bool transparente = true;
-        bool borde = false;
-        bool operator==(const Aspecto &) const = default;
-    };
-    Aspecto aspecto() const;
-    void dibujar(QPaintEvent *e);
-    Aspecto m_aspecto;
-    MemoriaPintado m_memoria;
 
     QString m_caption;
     QColor m_fondo;

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "MemoriaPintado.h"
-
+#include <QList>
+#include <QPixmap>
 #include <QWidget>
+
+#include <utility>
+
+class QPainter;
 
 // A shape drawn on its container: rectangle, rounded rectangle, oval or
 // circle, as an outline or filled. Like any drawn shape it takes no mouse
@@ -31,14 +35,49 @@ public:
     // window's controls, as the lock frame of the table is.)
     void PonerVisible(bool visible);
     bool Visible() const { return m_visible; }
+    // Paints the shape with p at p's origin, stroking its outline anew; the
+    // control itself shows the same pixels from a picture it keeps.
+    void PintarForma(QPainter &p) const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void dibujar();
+    // All that painting a shape reads.
+    struct Trazo
+    {
+        QSize tamano;
+        Tipo tipo;
+        QColor borde;
+        QColor relleno;
+        int ancho;
+        Qt::PenStyle estilo;
+        bool operator==(const Trazo &) const = default;
+    };
+    // What a kept picture holds: the shapes it draws, bottom to top, each
+    // where it lies from this one's corner (this one last); the boxes of the
+    // shapes above, which draw this one's part under them; and its scale.
+    struct Contenido
+    {
+        QList<std::pair<Trazo, QPoint>> formas;
+        QList<QRect> tapadas;
+        qreal escala = 0;
+        bool operator==(const Contenido &) const = default;
+    };
+    Trazo trazo() const;
+    bool pinta() const { return m_visible && !isHidden(); }
+    // Smoothed outlines with a solid line are drawn from a kept picture.
+    bool conImagen() const { return m_tipo != Tipo::Rectangulo && m_estilo == Qt::SolidLine; }
+    Contenido contenido(qreal escala) const;
+    void hacerImagen(const Contenido &c);
+    static void dibujar(QPainter &p, const Trazo &t);
 
-    MemoriaPintado m_memoria;
+    // The picture last drawn, at the scale of the device it went to:
+    // stroking an antialiased outline costs far more than copying it, and
+    // the blinking frames are painted at every tick.
+    QPixmap m_imagen;
+    QPoint m_esquina; // where the picture's top left corner lies
+    Contenido m_contenido;
     QRect m_twips;
     Tipo m_tipo;
     QColor m_borde;

@@ -95,13 +95,14 @@ void Lienzo::PintarEn(QPainter &p, const QRegion &zona) const
         for (const Guardado &g : std::as_const(m_pendientes)) {
             if (!g.zona.isEmpty() && !g.zona.intersects(zona))
                 continue;
-            // As a painter opened on an image starts.
+            // Each drawing starts as a painter opened on an image starts,
+            // within the clip above.
+            p.save();
             p.setPen(QPen());
             p.setBrush(QBrush());
             p.setFont(QFont());
             g.dibujo(p);
             p.restore();
-            p.save();
         }
         p.restore();
         return;
