@@ -90,7 +90,7 @@ void TestArranque::primerArranque()
     QCOMPARE(caption("lblNombre"), QString::fromUtf8("Hidrógeno"));
     QCOMPARE(etiqueta("lblNombre")->Fondo(), QColor(255, 0, 0));
     QCOMPARE(caption("lblNom"), QStringLiteral("Nombre (1)"));
-    QCOMPARE(caption("lblPesAt"), QString::fromUtf8("Masa Atómica (2)"));
+    QCOMPARE(caption("lblPesAt"), QString::fromUtf8("Masa atómica (2)"));
     QCOMPARE(caption("lblDensidad"), QStringLiteral("Densidad (3)"));
     // The stored choice is read, never written, by a start.
     QCOMPARE(QSettings(QStringLiteral("Zendrix"), QStringLiteral("Zendrix")).value(QStringLiteral("Config/Idioma")).toString(),
@@ -260,7 +260,7 @@ void TestArranque::marcadoresNoSeAcumulan()
     CargarIdioma(QStringLiteral("Interna"), QString());
     QCOMPARE(caption("lblNom"), QStringLiteral("Nombre (1)"));
     QCOMPARE(caption("lblDensidad"), QStringLiteral("Densidad (3)"));
-    QCOMPARE(caption("lblNAt"), QString::fromUtf8("Nº Atómico"));
+    QCOMPARE(caption("lblNAt"), QString::fromUtf8("Nº atómico"));
 }
 
 void TestArranque::renombrarConservaOrdenYSeleccion()

@@ -150,7 +150,7 @@ void TestCargaIdioma::idiomaAlInicio()
     prueba::iniciar<frmTabla>();
     QCOMPARE(caption("frmSeleccionarIdioma", "lblCargarIdioma"), boton);
     const bool espanol = boton == QLatin1String("CARGAR IDIOMA / LOAD LANGUAGE");
-    QCOMPARE(caption("frmTabla", "lblNAt"), espanol ? QString::fromUtf8("Nº Atómico") : QString());
+    QCOMPARE(caption("frmTabla", "lblNAt"), espanol ? QString::fromUtf8("Nº atómico") : QString());
     QVERIFY(ajustes.open(QIODevice::ReadOnly));
     QCOMPARE(ajustes.readAll(), guardados);
     QCOMPARE(lista()->item(0)->text(), QStringLiteral("ZXAEnorme.lng"));
@@ -169,7 +169,7 @@ void TestCargaIdioma::cargaCompleta_data()
                              "Atomic No.",
                              "Sort by...",
                              "Name (1)",
-                             "Atomic Mass (2)",
+                             "Atomic mass (2)",
                              "Density (3)",
                              "Sulfur",
                              "Actinium",
@@ -178,8 +178,8 @@ void TestCargaIdioma::cargaCompleta_data()
     QTest::newRow("English from the user's folder") << carpetaUsuario() << QStringList{"ZXEnglish.lng"} << ingles;
     QTest::newRow("English, then Spanish")
         << carpetaIdiomas() << QStringList{"ZXEnglish.lng", QString::fromUtf8("ZXEspañol.lng")}
-        << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº Atómico|Ordenar por...|Nombre (1)|"
-                             "Masa Atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
+        << QString::fromUtf8("CARGAR IDIOMA / LOAD LANGUAGE|Cargar al inicio|Nº atómico|Ordenar por...|Nombre (1)|"
+                             "Masa atómica (2)|Densidad (3)|Azufre|Actinio|Azufre")
                .split(QLatin1Char('|'));
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Catalogo.h"
+#include "language/modIdiomaEspañol.h"
 
 #include <QFile>
 #include <QSet>
@@ -32,6 +33,7 @@ private slots:
     void ordenes();
     void ordenesCompletos_data();
     void ordenesCompletos();
+    void ordenPorNombre();
 };
 
 void TestCatalogo::tablaCompleta()
@@ -83,10 +85,18 @@ void TestCatalogo::identificar_data()
                                 << QColor(255, 0, 0);
     QTest::newRow("13 keeps the trailing zero")
         << 13 << QStringList{"2450", "660", "2,70", "Ne 3s2 3p1", "Al", "26,981", "3"} << QColor(0, 0, 0);
-    QTest::newRow("29 structure begins with a blank")
-        << 29 << QStringList{"2900", "1495", "8,96", " Ar 3d10 4s1", "Cu", "63,54", "2,1"} << QColor(0, 0, 0);
-    QTest::newRow("27 same temperatures as 29")
+    // Copper, zinc, bromine and thorium once carried another element's
+    // temperatures, a wrong valence or a mistyped density.
+    QTest::newRow("29 copper's own temperatures, structure begins with a blank")
+        << 29 << QStringList{"2595", "1083", "8,96", " Ar 3d10 4s1", "Cu", "63,54", "2,1"} << QColor(0, 0, 0);
+    QTest::newRow("27 cobalt keeps its temperatures")
         << 27 << QStringList{"2900", "1495", "8,9", "Ar 3d7 4s2", "Co", "58,933", "2,3"} << QColor(0, 0, 0);
+    QTest::newRow("30 zinc valence 2") << 30 << QStringList{"906", "419,5", "7,14", "Ar 3d10 4s2", "Zn", "65,37", "2"}
+                                       << QColor(0, 0, 0);
+    QTest::newRow("35 bromine liquid density")
+        << 35 << QStringList{"58", "-7,2", "3,12", "Ar 3d10 4s2 4p5", "Br", "79,909", "+-1,5"} << QColor(0, 0, 255);
+    QTest::newRow("90 thorium valence 4")
+        << 90 << QStringList{"3850", "1750", "11,7", "Rn 5f0 6d2 7s2", "Th", "232,02", "4"} << QColor(0, 0, 0);
     QTest::newRow("80 liquid") << 80 << QStringList{"357", "-38,4", "13,6", "Xe 4f14 5d10 6s2", "Hg", "200,59", "2,1"}
                                << QColor(0, 0, 255);
     QTest::newRow("96 only weight and valence")
@@ -234,6 +244,27 @@ void TestCatalogo::ordenesCompletos()
     QCOMPARE(vistos.size(), 113);
     QVERIFY(!OrdenDe(0));
     QVERIFY(!OrdenDe(4));
+}
+
+// The fixed order by name is alphabetical by the built-in Spanish names,
+// accents ignored, with krypton and ytterbium filed under their older
+// spellings (Kriptón, Yterbio): a name mended must not need another place.
+void TestCatalogo::ordenPorNombre()
+{
+    CargarIdiomaInterno();
+    QStringList claves;
+    for (const std::uint8_t n : *OrdenDe(PorNombre)) {
+        const QString nombre = n == 36   ? QStringLiteral("Kripton")
+                               : n == 70 ? QStringLiteral("Yterbio")
+                                         : NombresElementos[n];
+        QString clave;
+        for (const QChar c : nombre.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                clave += c.toLower();
+        claves << clave;
+    }
+    for (qsizetype i = 1; i < claves.size(); ++i)
+        QVERIFY2(claves[i - 1] < claves[i], qPrintable(claves[i - 1] + QLatin1String(" before ") + claves[i]));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogo)

@@ -128,7 +128,7 @@ void TestFrmGraficas::apertura()
     QStringList textos;
     for (int i = 0; i < propiedad->count(); ++i)
         textos << propiedad->itemText(i);
-    QCOMPARE(textos, (QStringList{"Densidad", "Masa Atómica", "P. de Ebullición", "P. de Fusión"}));
+    QCOMPARE(textos, (QStringList{"Densidad", "Masa atómica", "P. de ebullición", "P. de fusión"}));
     QVERIFY(lista("cboParaElementos")->isHidden());
     const Orden &porNumero = *OrdenDe(PorNumero);
     QCOMPARE(numerosDeLaLista(), QList<int>(porNumero.begin(), porNumero.end()));

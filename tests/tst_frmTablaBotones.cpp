@@ -304,10 +304,10 @@ void tst_frmTablaBotones::portapapeles_data()
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<QStringList>("marcados"); // the window's captions, with their footnote markers
     QTest::addColumn<QStringList>("escritos"); // the same captions in the picture
-    QTest::newRow("built-in") << "Interna" << QStringList{"Nombre (1)", "Masa Atómica (2)", "Densidad (3)"}
-                              << QStringList{"Nombre", "Masa Atómica", "Densidad"};
-    QTest::newRow("English file") << "ZXEnglish.lng" << QStringList{"Name (1)", "Atomic Mass (2)", "Density (3)"}
-                                  << QStringList{"Name", "Atomic Mass", "Density"};
+    QTest::newRow("built-in") << "Interna" << QStringList{"Nombre (1)", "Masa atómica (2)", "Densidad (3)"}
+                              << QStringList{"Nombre", "Masa atómica", "Densidad"};
+    QTest::newRow("English file") << "ZXEnglish.lng" << QStringList{"Name (1)", "Atomic mass (2)", "Density (3)"}
+                                  << QStringList{"Name", "Atomic mass", "Density"};
 }
 
 // The clipboard holds the card as shown, 30 mm from the left, with its

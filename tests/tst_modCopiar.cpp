@@ -102,27 +102,27 @@ void tst_modCopiar::textos_data()
             << t;
     };
     // Ending 1 mm before the card, starting 1 mm after it, centred under it.
-    tarjeta("built-in", {"Nº Atómico", false, "der", 29, 3});
-    tarjeta("built-in", {"P. de Ebullición", false, "der", 29, 14});
-    tarjeta("built-in", {"P. de Fusión", false, "der", 29, 20});
+    tarjeta("built-in", {"Nº atómico", false, "der", 29, 3});
+    tarjeta("built-in", {"P. de ebullición", false, "der", 29, 14});
+    tarjeta("built-in", {"P. de fusión", false, "der", 29, 20});
     tarjeta("built-in", {"Densidad", false, "der", 29, 29});
     tarjeta("built-in", {"Símbolo", false, "izq", 63, 3});
     tarjeta("built-in", {"Nombre", false, "izq", 63, 9});
-    tarjeta("built-in", {"Masa Atómica", false, "izq", 63, 18});
+    tarjeta("built-in", {"Masa atómica", false, "izq", 63, 18});
     tarjeta("built-in", {"Valencia", false, "izq", 63, 27});
-    tarjeta("built-in", {"Estructura Electrónica", false, "cen", 46, 40});
+    tarjeta("built-in", {"Estructura electrónica", false, "cen", 46, 40});
     tarjeta("ZXEnglish.lng", {"Atomic No.", false, "der", 29, 3});
     tarjeta("ZXEnglish.lng", {"Name", false, "izq", 63, 9});
-    tarjeta("ZXEnglish.lng", {"Electron Structure", false, "cen", 46, 40});
+    tarjeta("ZXEnglish.lng", {"Electron configuration", false, "cen", 46, 40});
 
     // The property in capitals, bold, and the order line, centred on 72 mm.
     QTest::newRow("title") << "" << grafica << true << "Densidad" << T{"DENSIDAD", true, "cen", 72, 8};
-    QTest::newRow("title with accents") << "" << grafica << true << "P. de Ebullición"
+    QTest::newRow("title with accents") << "" << grafica << true << "P. de ebullición"
                                         << T{"P. DE EBULLICIÓN", true, "cen", 72, 8};
     QTest::newRow("by atomic number") << "" << grafica << true << "Densidad"
                                       << T{"Ordenados por número atómico", false, "cen", 72, 90};
     QTest::newRow("by group") << "" << grafica << false << "Densidad" << T{"Ordenados por grupo", false, "cen", 72, 90};
-    QTest::newRow("English title") << "ZXEnglish.lng" << grafica << false << "Melting Point"
+    QTest::newRow("English title") << "ZXEnglish.lng" << grafica << false << "Melting point"
                                    << T{"MELTING POINT", true, "cen", 72, 8};
     QTest::newRow("English by group") << "ZXEnglish.lng" << grafica << false << "Density"
                                       << T{"Sorted by group", false, "cen", 72, 90};

@@ -36,12 +36,13 @@ void TestTextos::textosInternos_data()
 {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("1") << 1 << QString::fromUtf8("Nº Atómico");
-    QTest::newRow("7") << 7 << QString::fromUtf8("Masa Atómica");
+    QTest::newRow("1") << 1 << QString::fromUtf8("Nº atómico");
+    QTest::newRow("7") << 7 << QString::fromUtf8("Masa atómica");
     QTest::newRow("20 is empty") << 20 << QString();
     QTest::newRow("24 in two languages") << 24 << QStringLiteral("CARGAR IDIOMA / LOAD LANGUAGE");
     QTest::newRow("51") << 51
-                        << QStringLiteral("Vuelva a hacer click sobre el elemento para desbloquear la ventana de datos.");
+                        << QStringLiteral(
+                               "Vuelva a hacer clic sobre el elemento para desbloquear la ventana de datos.");
     QTest::newRow("110") << 110 << QString::fromUtf8("En centímetros:");
     QTest::newRow("130 composed") << 130 << QStringLiteral("Punto\"0\"");
     QTest::newRow("175") << 175 << QString::fromUtf8("TABLA PERIÓDICA DE LOS ELEMENTOS");
@@ -63,8 +64,9 @@ void TestTextos::nombresInternos_data()
     QTest::addColumn<QString>("nombre");
     QTest::newRow("1") << 1 << QString::fromUtf8("Hidrógeno");
     QTest::newRow("36") << 36 << QString::fromUtf8("Criptón");
+    QTest::newRow("70") << 70 << QStringLiteral("Iterbio");
     QTest::newRow("74") << 74 << QStringLiteral("Volframio");
-    QTest::newRow("112") << 112 << QStringLiteral("Unumbio");
+    QTest::newRow("112") << 112 << QStringLiteral("Ununbio");
     QTest::newRow("113 has none") << 113 << QString();
     QTest::newRow("114") << 114 << QStringLiteral("Ununquadio");
 }
