@@ -14,12 +14,43 @@ struct TextoOpcional
     const char *ingles = nullptr; // UTF-8; none when Spanish serves everyone
 };
 
+// The texts that name the program's controls for the keyboard and screen
+// readers where the design gives them no caption, and the patterns their
+// names follow.
+namespace TextoAccesible {
+enum : int {
+    Cerrar = 179,     // the close picture
+    Minimizar,        // the minimise picture
+    Copiar,           // the copy circle
+    VentanaIdioma,    // the language window
+    ArchivosIdioma,   // the language window's list of files
+    Elementos,        // the main window's element selector
+    Celda,            // an element cell: name, symbol, atomic number
+    DescripcionCelda, // an element cell: state, kind
+    Seleccionada,     // added to the description of the cell the table is locked on
+    RotuloYValor,     // a value with its caption, a list with its caption and choice
+    Parpadeo,         // what the check box "On / Off" switches
+};
+} // namespace TextoAccesible
+
 // Every optional text, by ascending number, in ranges by what they name:
 // 179-199 names of controls for the keyboard and screen readers, 200-219
 // tooltips and print error descriptions, 220-239 printing, 240-249 export,
 // 250-259 checking a language file. Rows are {number, Spanish, English}; the
 // text catalogue is sized from the last number.
-inline constexpr std::array<TextoOpcional, 0> TextosOpcionales{};
+inline constexpr auto TextosOpcionales = std::to_array<TextoOpcional>({
+    {TextoAccesible::Cerrar, "Cerrar", "Close"},
+    {TextoAccesible::Minimizar, "Minimizar", "Minimise"},
+    {TextoAccesible::Copiar, "Copiar", "Copy"},
+    {TextoAccesible::VentanaIdioma, "Elegir idioma", "Choose language"},
+    {TextoAccesible::ArchivosIdioma, "Archivos de idioma", "Language files"},
+    {TextoAccesible::Elementos, "Elementos", "Elements"},
+    {TextoAccesible::Celda, "%1, %2, %3"},
+    {TextoAccesible::DescripcionCelda, "%1, %2"},
+    {TextoAccesible::Seleccionada, "seleccionado", "selected"},
+    {TextoAccesible::RotuloYValor, "%1: %2"},
+    {TextoAccesible::Parpadeo, "Parpadeo de los marcos", "Blinking frames"},
+});
 
 // The largest number of the table; 0 for none.
 constexpr int UltimoOpcional(std::span<const TextoOpcional> tabla)

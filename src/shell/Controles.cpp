@@ -9,6 +9,8 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include <utility>
+
 namespace {
 
 QRect enPixeles(const QRect &twips)
@@ -39,7 +41,7 @@ template <class Base, QStyle::SubElement contenido>
 BotonConCaption<Base, contenido>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
     : ConCaption<Base>(padre, nombre, twips)
 {
-    this->setFocusPolicy(Qt::NoFocus);
+    this->setFocusPolicy(Qt::TabFocus);
 }
 
 template <class Base, QStyle::SubElement contenido> QSize BotonConCaption<Base, contenido>::SitioDeCaption() const
@@ -77,6 +79,28 @@ template class ConCaption<QCheckBox>;
 template class ConCaption<QGroupBox>;
 template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
 template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
+
+Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
+    : BotonConCaption(padre, nombre, twips)
+{
+    connect(this, &QAbstractButton::toggled, this, [this](bool seleccionada) {
+        if (seleccionada)
+            emit Elegida();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!std::exchange(m_cambiada, false))
+            emit Elegida();
+    });
+}
+
+// A click selects the option, which acts on toggling, unless it is selected
+// already: only then is its state left as it is, and the click signal that
+// follows acts instead.
+void Opcion::nextCheckState()
+{
+    m_cambiada = true;
+    BotonConCaption::nextCheckState();
+}
 
 void Casilla::paintEvent(QPaintEvent *)
 {

@@ -15,7 +15,8 @@
 // the colour of its caption. A caption that would not fit beside the
 // control's mark or inside the frame's top line takes a narrower font. A frame
 // keeps the mouse, so a press on it never drags the window, and its lines run
-// clear of what it holds.
+// clear of what it holds. Option buttons and check boxes take the focus from
+// Tab and Shift+Tab, not from a click.
 
 // What the three share: the caption, shown as plain text, and the font it
 // takes to fit the room the control gives it.
@@ -55,13 +56,25 @@ protected:
     bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
 };
 
+// An option acts when it is chosen: when it becomes selected, by a click, an
+// arrow key in its frame or a screen reader's Toggle, and when a click or
+// Space lands on it while it is selected already. Each choice acts once.
 class Opcion final : public BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE PonerCaption)
 
 public:
-    using BotonConCaption::BotonConCaption;
+    Opcion(QWidget *padre, const QString &nombre, const QRect &twips);
+
+signals:
+    void Elegida();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool m_cambiada = false; // the click that runs has selected it
 };
 
 class Casilla final : public BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>

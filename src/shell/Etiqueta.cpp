@@ -1,5 +1,6 @@
 #include "Etiqueta.h"
 
+#include "Accesible.h"
 #include "Control.h"
 #include "RatonTwips.h"
 #include "pages/Twips.h"
@@ -9,8 +10,7 @@
 
 #include <algorithm>
 
-Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra,
-                   const QColor &fondo)
+Etiqueta::Etiqueta(QWidget *padre, const QString &nombre, const QRect &twips, const QColor &letra, const QColor &fondo)
     : QLabel(padre)
     , m_raton(new RatonTwips(this))
     , m_fondo(fondo)
@@ -49,6 +49,16 @@ void Etiqueta::PonerCaption(const QString &caption)
     // A label sized to its text covers what its box covers.
     if (!m_ajustar || geometry() != antes)
         avisarCubiertas();
+    if (m_nombrado)
+        m_nombrado->setAccessibleName(TextoDeUnaLinea(text()));
+    if (!accessibleName().isEmpty())
+        AnunciarCambio(this);
+}
+
+void Etiqueta::PonerNombrado(QWidget *control)
+{
+    m_nombrado = control;
+    control->setAccessibleName(TextoDeUnaLinea(text()));
 }
 
 void Etiqueta::PonerAjustarATexto(bool ajustar)
@@ -129,8 +139,8 @@ QRect Etiqueta::zonaTexto(const QRect &dentro) const
 {
     const int banderas = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     const QString texto = text();
-    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto
-        || m_zona->letra != font())
+    if (!m_zona || m_zona->dentro != dentro || m_zona->banderas != banderas || m_zona->texto != texto ||
+        m_zona->letra != font())
         m_zona = Zona{dentro, banderas, texto, font(), fontMetrics().boundingRect(dentro, banderas, texto)};
     return m_zona->caja;
 }

@@ -1,9 +1,13 @@
 #include "Ventana.h"
 
+#include "Accesible.h"
 #include "Arrastre.h"
 #include "Control.h"
+#include "Pulsador.h"
+#include "Teclado.h"
 #include "pages/Twips.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +28,7 @@ Ventana::Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBa
     : QWidget(nullptr, (enBarraDeTareas ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint)
     , m_lienzo(QColor(0, 0, 0), true)
 {
+    InstalarAccesibilidad();
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Twips::APixeles(anchoTwips), Twips::APixeles(altoTwips));
@@ -109,17 +114,24 @@ Ventana *CargarVentana(const QString &nombre)
     if (Ventana *v = Ventana::Buscar(nombre))
         return v;
     Ventana *v = fabricaActual ? fabricaActual(nombre) : nullptr;
-    if (v)
+    if (v) {
         v->Cargar();
+        OrdenarTabulacion(v);
+    }
     return v;
 }
 
 void MostrarVentana(const QString &nombre)
 {
-    if (Ventana *v = Ventana::Buscar(nombre)) {
-        v->show();
-        v->raise();
-    }
+    Ventana *v = Ventana::Buscar(nombre);
+    if (!v)
+        return;
+    // Opened from the keyboard, it shows where its focus stands at once.
+    if (const QWidget *desde = QApplication::activeWindow(); desde && ModoTeclado(desde))
+        PonerModoTeclado(v);
+    v->show();
+    v->raise();
+    v->activateWindow();
 }
 
 void DescargarVentanas()

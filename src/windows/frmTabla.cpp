@@ -3,6 +3,7 @@
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
+#include "language/TextosOpcionales.h"
 #include "language/modIdioma.h"
 #include "pages/Twips.h"
 #include "shell/CajaImagen.h"
@@ -12,6 +13,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/ListaElementos.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -97,6 +99,11 @@ frmTabla::frmTabla()
     crearCerrarYMinimizar();
     // Boxes and lists stand above the window's own labels.
     m_picTodo->raise();
+    NombrarPorRotulos(this, RotulosTarjeta);
+    // The main window has no Escape: its close picture ends the program.
+    PonerTeclas(this, {nullptr, m_shpCopiar, m_lblImprimir});
+    // The focus the window has always had: the arrow keys run through the list.
+    m_cboElementos->setFocus();
 }
 
 void frmTabla::crearTarjeta()
@@ -134,6 +141,7 @@ void frmTabla::crearSelector()
     m_cboElementos->setInsertPolicy(QComboBox::NoInsert);
     m_cboElementos->setMaxVisibleItems(8);
     m_cboElementos->setEditText(QStringLiteral("Elementos"));
+    PonerTextoNombre(m_cboElementos, TextoAccesible::Elementos);
     // The box would pick the item its edit field names when Return is pressed
     // or the field loses focus. Typing picks nothing here: only the list does.
     disconnect(m_cboElementos->lineEdit(), &QLineEdit::editingFinished, m_cboElementos, nullptr);
