@@ -1,8 +1,10 @@
 #include "Controles.h"
 
 #include "Control.h"
+#include "Pulsador.h"
 #include "pages/Twips.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -74,18 +76,16 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
     ajustarLetra();
 }
 
-template class ConCaption<QRadioButton>;
-template class ConCaption<QCheckBox>;
-template class ConCaption<QGroupBox>;
-template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
-template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
-
 Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
     : BotonConCaption(padre, nombre, twips)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool seleccionada) {
-        if (seleccionada)
-            emit Elegida();
+        if (!seleccionada)
+            return;
+        // Tab enters the frame at the option selected.
+        for (Opcion *o : parentWidget()->findChildren<Opcion *>(QString(), Qt::FindDirectChildrenOnly))
+            o->setFocusPolicy(o == this ? Qt::TabFocus : Qt::NoFocus);
+        emit Elegida();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!std::exchange(m_cambiada, false))
@@ -102,14 +102,42 @@ void Opcion::nextCheckState()
     BotonConCaption::nextCheckState();
 }
 
-void Casilla::paintEvent(QPaintEvent *)
+template <class Base, QStyle::SubElement contenido> void BotonConCaption<Base, contenido>::paintEvent(QPaintEvent *)
 {
+    constexpr bool opcion = contenido == QStyle::SE_RadioButtonContents;
     QStylePainter p(this);
     QStyleOptionButton o;
-    initStyleOption(&o);
+    this->initStyleOption(&o);
+    AjustarDibujo(o);
+    const bool marca = this->hasFocus() && ModoTeclado(this);
+    o.state &= ~QStyle::State_HasFocus;
+    p.drawControl(opcion ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, o);
+    if (!marca)
+        return;
+    const QRect zona = this->style()->subElementRect(
+        opcion ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &o, this);
+    p.setPen(QPen(this->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(zona.adjusted(0, 0, -1, -1));
+}
+
+template <class Base, QStyle::SubElement contenido> void BotonConCaption<Base, contenido>::focusInEvent(QFocusEvent *e)
+{
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        PonerModoTeclado(this->window());
+    ConCaption<Base>::focusInEvent(e);
+}
+
+template class ConCaption<QRadioButton>;
+template class ConCaption<QCheckBox>;
+template class ConCaption<QGroupBox>;
+template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
+template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
+
+void Casilla::AjustarDibujo(QStyleOptionButton &o) const
+{
     // The style draws the tick in the text colour, which is the caption's.
     o.palette.setColor(QPalette::Text, QColor(0, 0, 0));
-    p.drawControl(QStyle::CE_CheckBox, o);
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)

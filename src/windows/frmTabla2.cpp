@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -122,6 +123,11 @@ bool frmTabla2::eventFilter(QObject *objeto, QEvent *e)
         return false;
     if (e->type() == QEvent::KeyPress)
         return teclaEnCelda(static_cast<QKeyEvent *>(e));
+    // A tooltip goes when a key is let go: it shows once the key that moved
+    // the focus is.
+    if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(e)->isAutoRepeat() &&
+        std::exchange(m_consejoPendiente, false))
+        MostrarConsejo(lbl(m_celdaFoco));
     if (e->type() == QEvent::FocusIn) {
         // Reached by Tab or moved by the keys, not given back to the window.
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(e)->reason();
@@ -180,7 +186,7 @@ void frmTabla2::moverFoco(int numero)
 void frmTabla2::seguirConTeclado(int numero)
 {
     lbl_MouseMove(numero);
-    MostrarConsejo(lbl(numero));
+    m_consejoPendiente = true;
 }
 
 // The cell the box is locked on, which screen readers hear as selected.

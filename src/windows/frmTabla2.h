@@ -71,4 +71,5 @@ private:
     int m_bloqueada = 0; // the cell the box is locked on, 0 while following
     QString m_tecleado;  // the letters typed within a second of each other
     QElapsedTimer m_ultimaLetra;
+    bool m_consejoPendiente = false; // the focus cell's tooltip, once the key is let go
 };
