@@ -126,12 +126,15 @@ void MostrarVentana(const QString &nombre)
     Ventana *v = Ventana::Buscar(nombre);
     if (!v)
         return;
-    // Opened from the keyboard, it shows where its focus stands at once.
-    if (const QWidget *desde = QApplication::activeWindow(); desde && ModoTeclado(desde))
-        PonerModoTeclado(v);
+    const QWidget *desde = QApplication::activeWindow();
+    const bool teclado = desde && ModoTeclado(desde);
     v->show();
     v->raise();
     v->activateWindow();
+    // Opened from the keyboard, it shows where its focus stands at once
+    // (showing a window forgets how its focus was last moved).
+    if (teclado)
+        PonerModoTeclado(v);
 }
 
 void DescargarVentanas()

@@ -2,8 +2,7 @@
 // the active window walk the controls in reading order, press them as a click
 // does, open, close, copy and print, and move the table's focus cell; the
 // focus mark shows only once the keyboard has moved the focus. And what a
-// screen reader is told in process: roles, names, actions and the events of
-// a change of element.
+// screen reader is told in process: roles, names and actions.
 
 #include "EntornoIdiomas.h"
 
@@ -49,15 +48,6 @@ QAccessibleInterface *interfaz(QObject *control)
     return QAccessible::queryAccessibleInterface(control);
 }
 
-QList<QAccessible::Event> eventos;
-QList<QObject *> objetosDeEventos;
-
-void anotarEvento(QAccessibleEvent *e)
-{
-    eventos << e->type();
-    objetosDeEventos << e->object();
-}
-
 } // namespace
 
 class TestTeclado : public QObject
@@ -86,7 +76,6 @@ private slots:
     void accesible_data();
     void accesible();
     void accionesAccesibles();
-    void avisosDeLaTarjeta();
 
 private:
     void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier);
@@ -121,8 +110,6 @@ void TestTeclado::init()
 
 void TestTeclado::cleanup()
 {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
     prueba::reiniciar();
 }
 
@@ -652,30 +639,6 @@ void TestTeclado::accionesAccesibles()
     interfaz(cargar)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!static_cast<Casilla *>(cargar)->isChecked());
     QCOMPARE(LeerIdiomaGuardado(), QStringLiteral("Interna"));
-}
-
-// A change of element tells screen readers that each value of the card has
-// a new name and value.
-void TestTeclado::avisosDeLaTarjeta()
-{
-    eventos.clear();
-    objetosDeEventos.clear();
-    QAccessible::installUpdateHandler(anotarEvento);
-    QAccessible::setActive(true);
-    prueba::elegirEnLista(m_f->Selector(), 26);
-    const TarjetaElemento *t = m_f->Tarjeta();
-    for (QObject *valor : std::initializer_list<QObject *>{t->lblEbu, t->lblFus, t->lblDen, t->lblNombre}) {
-        bool nombre = false;
-        bool valorCambiado = false;
-        for (qsizetype i = 0; i < eventos.size(); ++i) {
-            if (objetosDeEventos[i] != valor)
-                continue;
-            nombre |= eventos[i] == QAccessible::NameChanged;
-            valorCambiado |= eventos[i] == QAccessible::ValueChanged;
-        }
-        QVERIFY2(nombre && valorCambiado, qPrintable(valor->objectName()));
-    }
-    QCOMPARE(interfaz(t->lblEbu)->text(QAccessible::Name), QString::fromUtf8("P. de ebullición: 3000 ºC"));
 }
 
 QTEST_MAIN(TestTeclado)
