@@ -335,6 +335,10 @@ def paseo(p):
     comprobar(True, "typing fe and Space lock the table on iron")
     tecla("Right")
     comprobar(p.nombre_foco() == "Cobalto, Co, 27", "Right moves the focus cell to cobalt (%r)" % p.nombre_foco())
+    # The tooltip the mouse resting on the cell would show.
+    esperar(lambda: [v for v in hijos(p.app) if v.get_role() == Rol.TOOL_TIP and v.get_name() == "Cobalto"
+                     and tiene(v, Estado.SHOWING)], "cobalt's tooltip")
+    comprobar(True, "the focus cell shows its tooltip, as the mouse resting on it does")
     tab_hasta(p, "Todos")
     for _ in range(6):
         if p.nombre_foco() == "Gases":
