@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -79,10 +80,14 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
 Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
     : BotonConCaption(padre, nombre, twips)
 {
+    // Tab enters a frame of options at the one selected, from either side:
+    // an option added beside a selected one is no stop.
+    const QList<Opcion *> hermanas = padre->findChildren<Opcion *>(QString(), Qt::FindDirectChildrenOnly);
+    if (std::any_of(hermanas.begin(), hermanas.end(), [](const Opcion *o) { return o->isChecked(); }))
+        setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool seleccionada) {
         if (!seleccionada)
             return;
-        // Tab enters the frame at the option selected.
         for (Opcion *o : parentWidget()->findChildren<Opcion *>(QString(), Qt::FindDirectChildrenOnly))
             o->setFocusPolicy(o == this ? Qt::TabFocus : Qt::NoFocus);
         emit Elegida();
@@ -98,8 +103,9 @@ Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
 // follows acts instead.
 void Opcion::nextCheckState()
 {
-    m_cambiada = true;
+    const bool antes = this->isChecked();
     BotonConCaption::nextCheckState();
+    m_cambiada = this->isChecked() != antes;
 }
 
 template <class Base, QStyle::SubElement contenido> void BotonConCaption<Base, contenido>::paintEvent(QPaintEvent *)

@@ -87,10 +87,12 @@ idiomas=$(ventanas | grep -vx "$principal" | head -n 1)
 geometria "$idiomas"
 import -window root "$salida.idiomas.png"
 # The file list at 120, 510 twips: below its frame, the first row is selected;
-# the height of its highlight is the height of a row.
+# the height of its highlight, down to the white of the next row, is the
+# height of a row. The window opened with the focus on the list, so the
+# highlight may shade from top to bottom.
 arriba=$((Y + 34 + 1))
 alto=$(convert "$salida.idiomas.png" -crop 1x60+$((X + 140))+$arriba -depth 8 txt:- | awk 'NR > 1 { print $3 }' \
-  | uniq -c | awk 'NR == 1 && $1 < 4 { next } { print $1; exit }')
+  | awk '$1 == "#FFFFFF" { print NR - 1; exit }')
 echo "language window $idiomas at $X,$Y size ${WIDTH}x$HEIGHT; list rows $alto pixels high"
 [ "${alto:-0}" -ge 8 ] || { falla "no selected row in the language list"; exit 1; }
 elegido() { grep -q "^Idioma=$1\$" "$temporal/ajustes/Zendrix/Zendrix.conf" 2>/dev/null; }

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -179,7 +180,8 @@ void TestTeclado::ordenDeTabulacion_data()
 }
 
 // Tab runs through a window's controls as they read, top to bottom and left
-// to right, a frame's options as one stop; Shift+Tab runs back.
+// to right, a frame's options as one stop, at the option chosen, whichever
+// way Tab enters it; Shift+Tab runs back.
 void TestTeclado::ordenDeTabulacion()
 {
     QFETCH(QString, boton);
@@ -188,14 +190,20 @@ void TestTeclado::ordenDeTabulacion()
     if (!boton.isEmpty())
         abrir(boton, nombre);
     QCOMPARE(nombreDeFoco(), orden.first());
+    // Backwards first, before the focus has ever been in a frame of options.
+    QStringList atras{nombreDeFoco()};
+    for (qsizetype i = 0; i < orden.size(); ++i) {
+        tecla(Qt::Key_Backtab);
+        atras << nombreDeFoco();
+    }
+    std::reverse(atras.begin(), atras.end());
+    QCOMPARE(atras, orden + QStringList{orden.first()});
     QStringList vistos{nombreDeFoco()};
     for (qsizetype i = 0; i < orden.size(); ++i) {
         tecla(Qt::Key_Tab);
         vistos << nombreDeFoco();
     }
     QCOMPARE(vistos, orden + QStringList{orden.first()});
-    tecla(Qt::Key_Backtab);
-    QCOMPARE(nombreDeFoco(), orden.last());
 }
 
 // A mouse user sees no mark: a click gives the label-buttons no focus, and
