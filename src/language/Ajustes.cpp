@@ -25,18 +25,27 @@ QString LeerIdiomaGuardado()
     return ajustes().value(idiomaClave, interna).toString();
 }
 
-void GuardarIdioma(const QString &archivo)
+bool GuardarIdioma(const QString &archivo)
 {
     QSettings s = ajustes();
     s.setValue(idiomaClave, archivo);
     s.sync();
+    return s.status() == QSettings::NoError;
 }
 
-void BorrarAjustes()
+bool BorrarAjustes()
 {
     QSettings s = ajustes();
+    if (s.allKeys().isEmpty())
+        return true;
     s.clear();
     s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QString ArchivoAjustes()
+{
+    return ajustes().fileName();
 }
 
 QString CarpetaPrograma()
