@@ -100,6 +100,11 @@ void PonerEsperaMaxima(std::chrono::milliseconds espera)
     esperaMaxima = espera.count() > 0 ? espera : EsperaPredeterminada;
 }
 
+bool TrabajoDeImpresionEnCurso()
+{
+    return trabajoEnCurso;
+}
+
 void MostrarErrorImpresion(const ErrorImpresion &error)
 {
     QMessageBox caja(QMessageBox::Warning, QStringLiteral("Zendrix"), MensajeErrorImpresion(error),

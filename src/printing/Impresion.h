@@ -29,6 +29,9 @@ struct Papel;
 // job runs, another is refused without a word, as a second press on a
 // button that is already printing.
 
+// Whether a job runs (it may be waiting for the print server, or drawing).
+bool TrabajoDeImpresionEnCurso();
+
 // Runs a job titled "Zendrix - " and what the page holds.
 void EjecutarImpresion(const QString &contenido, const std::function<void(Superficie &)> &dibujo);
 
