@@ -73,7 +73,7 @@ FinEspera detalle::Esperar(const std::shared_ptr<Espera> &espera, std::function<
     // The work starts once the wait runs: a program that is ending already
     // does not wait, and then starts nothing.
     QTimer::singleShot(0, &bucle, [&espera, &trabajo] { empezar(espera, std::move(trabajo)); });
-    QTimer::singleShot(cota, &bucle, [&bucle] { bucle.exit(CodigoAgotada); });
+    QTimer::singleShot(cota, Qt::PreciseTimer, &bucle, [&bucle] { bucle.exit(CodigoAgotada); });
     // The pointer shows that the program is busy, and stays usable.
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     const int codigo = bucle.exec();

@@ -1,6 +1,5 @@
 #include "ServicioImpresion.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLibrary>
 
@@ -19,7 +18,6 @@ struct BibliotecaCups
     decltype(&ippPort) puerto = nullptr;
     decltype(&cupsEncryption) cifrado = nullptr;
     decltype(&httpConnect2) conectar = nullptr;
-    decltype(&httpSetTimeout) ponerEspera = nullptr;
     decltype(&httpClose) cerrar = nullptr;
     decltype(&cupsLastError) ultimoError = nullptr;
     decltype(&cupsGetNamedDest) destino = nullptr;
@@ -54,7 +52,6 @@ struct BibliotecaCups
         poner(puerto, "ippPort");
         poner(cifrado, "cupsEncryption");
         poner(conectar, "httpConnect2");
-        poner(ponerEspera, "httpSetTimeout");
         poner(cerrar, "httpClose");
         poner(ultimoError, "cupsLastError");
         poner(destino, "cupsGetNamedDest");
@@ -82,21 +79,18 @@ const BibliotecaCups &cups()
     return biblioteca;
 }
 
-// A connection of the job's own to the print server. A request waits for
-// the server's answer while the job is wanted; once the program has stopped
-// waiting, it gives up at once if nothing of the job is at the server yet,
-// and otherwise waits on for a while, to learn the job's number and cancel
-// it.
+// A connection of the job's own to the print server. A request on it waits
+// for the server's answer for as long as the service makes it wait: a
+// request cannot be called back, and the service may try it again on a new
+// connection. A job the program no longer waits for learns so from its flag
+// between requests.
 class Conexion
 {
 public:
-    explicit Conexion(const std::atomic<bool> &abandonado)
-        : m_abandonado(abandonado)
+    Conexion()
     {
         const BibliotecaCups &c = cups();
         m_http = c.conectar(c.servidor(), c.puerto(), nullptr, AF_UNSPEC, c.cifrado(), 1, 30000, nullptr);
-        if (m_http)
-            c.ponerEspera(m_http, 0.25, &Conexion::seguir, this);
     }
     ~Conexion()
     {
@@ -108,21 +102,9 @@ public:
 
     explicit operator bool() const { return m_http; }
     operator http_t *() const { return m_http; }
-    void TrabajoCreado() { m_trabajoCreado = true; }
 
 private:
-    static int seguir(http_t *, void *datos)
-    {
-        const auto *c = static_cast<const Conexion *>(datos);
-        if (c->m_abandonado && !c->m_trabajoCreado)
-            return 0;
-        return c->m_limite.hasExpired() ? 0 : 1;
-    }
-
-    const std::atomic<bool> &m_abandonado;
     http_t *m_http = nullptr;
-    bool m_trabajoCreado = false;
-    QDeadlineTimer m_limite{std::chrono::minutes(1)};
 };
 
 struct LiberarDestino
@@ -232,12 +214,14 @@ public:
     {
         if (!cups().cargada)
             return {FalloServicio::SinServidor, {}, {}};
-        Conexion http(abandonado);
+        Conexion http;
         if (!http)
             return {FalloServicio::SinServidor, {}, {}};
         const Destino d(cups().destino(http, nullptr, nullptr));
         if (!d || !d->name)
             return {falloDeBusqueda(), {}, {}};
+        if (abandonado)
+            return {FalloServicio::SinServidor, {}, {}};
         return {FalloServicio::Ninguno, QString::fromLocal8Bit(d->name), papelDeCola(http, d.get())};
     }
 
@@ -248,7 +232,7 @@ public:
         QFile archivo(entrega.archivo);
         if (abandonado || !archivo.open(QIODevice::ReadOnly))
             return FalloServicio::Rechazado;
-        Conexion http(abandonado);
+        Conexion http;
         if (!http)
             return FalloServicio::SinServidor;
         const QByteArray cola = entrega.cola.toLocal8Bit();
@@ -256,11 +240,12 @@ public:
         const Destino d(cups().destino(http, cola.constData(), nullptr));
         if (!d)
             return falloDeEntrega();
+        if (abandonado)
+            return FalloServicio::SinServidor;
         const int trabajo = cups().crearTrabajo(http, cola.constData(), entrega.titulo.toUtf8().constData(),
                                                 d->num_options, d->options);
         if (trabajo <= 0)
             return falloDeEntrega();
-        http.TrabajoCreado();
         const bool enviado = !abandonado && enviarDocumento(http, cola.constData(), trabajo, archivo);
         // A job the program no longer waits for, or half sent, never prints:
         // the user was told it failed.

@@ -359,7 +359,7 @@ void E2eImpresion::hoja_data()
     for (const PapelDeCola &p : papeles) {
         auto fila = [&p](const char *texto, double x, double y, double alto) {
             QTest::addRow("%s: %s", p.nombre, texto)
-                << QLatin1String(p.nombre) << QString::fromUtf8(texto) << "izq" << x << y << alto;
+                << QString::fromLatin1(p.nombre) << QString::fromUtf8(texto) << "izq" << x << y << alto;
         };
         fila("Nombre", 23, 25, rotulo);
         fila("Símbolo", 23, 40, rotulo);
@@ -437,7 +437,7 @@ void E2eImpresion::grafica_data()
     // end in a blank, a quarter of 10 points wide: the ink ends before 55.
     const double blanco = 2.5 * MilimetrosPorPunto;
     for (const PapelDeCola &p : papeles) {
-        const QString papel = QLatin1String(p.nombre);
+        const QString papel = QString::fromLatin1(p.nombre);
         QTest::addRow("%s: title", p.nombre) << papel << "DENSIDAD"
                                              << "cen" << 107.309 << 30.0 << titulo;
         QTest::addRow("%s: order line", p.nombre) << papel << "Ordenados por número atómico"
