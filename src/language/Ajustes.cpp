@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -36,7 +37,9 @@ bool GuardarIdioma(const QString &archivo)
 bool BorrarAjustes()
 {
     QSettings s = ajustes();
-    if (s.allKeys().isEmpty())
+    // Without a settings file nothing is stored. (What a store that failed
+    // to write holds in memory is no guide: the file may still hold it.)
+    if (!QFileInfo(s.fileName()).isFile())
         return true;
     s.clear();
     s.sync();

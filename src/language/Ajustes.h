@@ -10,7 +10,7 @@
 QString LeerIdiomaGuardado(); // "Interna" when nothing is stored
 // Both say whether the store holds what was asked once they return: false
 // when the settings file cannot be written (a folder in its place, a
-// read-only folder). Removing from a store that holds nothing succeeds.
+// read-only folder). Removing succeeds where there is no settings file.
 bool GuardarIdioma(const QString &archivo);
 bool BorrarAjustes(); // removes the application's whole entry
 // Where the settings are kept, for the user to be told.
