@@ -9,6 +9,7 @@
 // does, and its job folder goes; at start it sweeps the job folders of its
 // own that a process left behind, and nothing else.
 
+#include "CajaMensaje.h"
 #include "Entorno.h"
 #include "ProgramaX11.h"
 #include "ServidorDePrueba.h"
@@ -43,7 +44,7 @@ const QString sinServidor = QStringLiteral("Error número 1001\r\n\r\nNo respond
 // table window is drawn, at each look, and when the error box shows, which
 // it answers with OK. Ready to stop the print server when the job's page
 // appears in its folder.
-class Registro : public QObject
+class Registro : public prueba::EsperaDeCaja
 {
 public:
     struct Muestra
@@ -53,36 +54,9 @@ public:
     };
 
     explicit Registro(Forma *marco)
-        : m_marco(marco)
-    {
-        reloj.start();
-        connect(&m_mirar, &QTimer::timeout, this, [this] { mirar(); });
-        m_mirar.start(10);
-    }
-
-    void mirar()
-    {
-        if (caja >= 0)
-            return;
-        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            caja = reloj.elapsed();
-            texto = m->text();
-            m->button(QMessageBox::Ok)->click();
-            return;
-        }
-        if (detenerConLaPagina && detenido < 0 && !paginas().isEmpty()) {
-            prueba::detenerServidor(true);
-            detenido = reloj.elapsed();
-        }
-        // The frame's top edge, drawn red, or the window's ground.
-        const QImage borde = pantalla(QRect(m_marco->mapToGlobal(QPoint(m_marco->width() / 2 - 1, 0)), QSize(3, 2)));
-        bool rojo = false;
-        for (int y = 0; y < borde.height(); ++y)
-            for (int x = 0; x < borde.width(); ++x)
-                rojo = rojo || borde.pixel(x, y) == qRgb(255, 0, 0);
-        if (muestras.isEmpty() || muestras.last().marco != rojo)
-            muestras.append({reloj.elapsed(), rojo});
-    }
+        : EsperaDeCaja(10)
+        , m_marco(marco)
+    {}
 
     static QStringList paginas()
     {
@@ -103,16 +77,29 @@ public:
         return n;
     }
 
-    QElapsedTimer reloj;
     QList<Muestra> muestras; // each change of the frame
-    qint64 caja = -1;
-    QString texto;
     bool detenerConLaPagina = false;
     qint64 detenido = -1;
 
+protected:
+    void Mirar() override
+    {
+        if (detenerConLaPagina && detenido < 0 && !paginas().isEmpty()) {
+            prueba::detenerServidor(true);
+            detenido = reloj.elapsed();
+        }
+        // The frame's top edge, drawn red, or the window's ground.
+        const QImage borde = pantalla(QRect(m_marco->mapToGlobal(QPoint(m_marco->width() / 2 - 1, 0)), QSize(3, 2)));
+        bool rojo = false;
+        for (int y = 0; y < borde.height(); ++y)
+            for (int x = 0; x < borde.width(); ++x)
+                rojo = rojo || borde.pixel(x, y) == qRgb(255, 0, 0);
+        if (muestras.isEmpty() || muestras.last().marco != rojo)
+            muestras.append({reloj.elapsed(), rojo});
+    }
+
 private:
     Forma *m_marco;
-    QTimer m_mirar;
 };
 
 } // namespace

@@ -491,40 +491,25 @@ namespace {
 
 // What happens while a press waits: the blink state of the main window at
 // each look, and when the error box first shows.
-class Espectador : public QObject
+class Espectador : public prueba::EsperaDeCaja
 {
 public:
     explicit Espectador(const frmTabla *principal)
-        : m_principal(principal)
-    {
-        reloj.start();
-        connect(&m_mirar, &QTimer::timeout, this, [this] { mirar(); });
-        m_mirar.start(20);
-    }
+        : EsperaDeCaja(20)
+        , m_principal(principal)
+    {}
 
-    void mirar()
-    {
-        if (caja >= 0)
-            return;
-        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            caja = reloj.elapsed();
-            texto = m->text();
-            m->button(QMessageBox::Ok)->click();
-            return;
-        }
-        if (!encendidos.isEmpty() && encendidos.last() == m_principal->Encendido())
-            return;
-        encendidos.append(m_principal->Encendido());
-    }
-
-    QElapsedTimer reloj;
     QList<bool> encendidos; // each change of the blink state seen before the box
-    qint64 caja = -1;
-    QString texto;
+
+protected:
+    void Mirar() override
+    {
+        if (encendidos.isEmpty() || encendidos.last() != m_principal->Encendido())
+            encendidos.append(m_principal->Encendido());
+    }
 
 private:
     const frmTabla *m_principal;
-    QTimer m_mirar;
 };
 
 } // namespace
