@@ -520,7 +520,7 @@ private:
 // nothing.
 void TestImpresion::servidorQueNoResponde()
 {
-    PonerEsperaMaxima(std::chrono::milliseconds(2000));
+    PonerEsperaMaxima(std::chrono::milliseconds(2500));
     servicio().antesDeBuscar.Cerrar();
     auto *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
     graficas->show();
@@ -536,8 +536,8 @@ void TestImpresion::servidorQueNoResponde()
     imprimirDesde(QStringLiteral("frmImprimir"));
 
     QCOMPARE(espectador.texto, QStringLiteral("Error número 1001\r\n\r\nNo responde ningún servidor de impresión."));
-    QVERIFY2(espectador.caja >= 2000 && espectador.caja < 3500, qPrintable(QString::number(espectador.caja)));
-    // Two blinks at least: 700 ms apart.
+    QVERIFY2(espectador.caja >= 2500 && espectador.caja < 4000, qPrintable(QString::number(espectador.caja)));
+    // Two blinks at least (they are 700 ms apart), the state before them included.
     QVERIFY2(espectador.encendidos.size() >= 3, qPrintable(QString::number(espectador.encendidos.size())));
     QCOMPARE(servicio().Busquedas(), 1);
 
