@@ -5,10 +5,10 @@
 // screen reader is told in process: roles, names and actions.
 
 #include "EntornoIdiomas.h"
+#include "ImpresoraDePrueba.h"
 
 #include "Configuracion.h"
 #include "catalogue/TablaPeriodica.h"
-#include "pages/SuperficieGrabada.h"
 #include "printing/Impresion.h"
 #include "shell/CajaImagen.h"
 #include "shell/Forma.h"
@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -87,22 +88,18 @@ private:
     frmTabla2 *tabla() const { return static_cast<frmTabla2 *>(ventana(QStringLiteral("frmTabla2"))); }
 
     frmTabla *m_f = nullptr;
-    QList<std::shared_ptr<SuperficieGrabada>> m_paginas;
+    std::optional<prueba::ImpresoraDePrueba> m_impresora;
     const prueba::AvisoCorto m_avisoCorto;
 };
 
 void TestTeclado::initTestCase()
 {
     prueba::prepararEntorno();
-    PonerFabricaDeSuperficies([this] {
-        m_paginas.append(std::make_shared<SuperficieGrabada>());
-        return m_paginas.last();
-    });
 }
 
 void TestTeclado::init()
 {
-    m_paginas.clear();
+    m_impresora.emplace();
     m_f = prueba::iniciar<frmTabla>();
     m_f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     m_f->activateWindow();
@@ -112,6 +109,7 @@ void TestTeclado::init()
 void TestTeclado::cleanup()
 {
     prueba::reiniciar();
+    m_impresora.reset();
 }
 
 // A key as the platform delivers it to the window that has the focus.
@@ -321,7 +319,11 @@ void TestTeclado::teclasDeVentana()
 
     QTRY_COMPARE(v->isVisible(), efecto != QLatin1String("closes"));
     QCOMPARE(!QGuiApplication::clipboard()->image().isNull(), efecto == QLatin1String("copies"));
-    QCOMPARE(m_paginas.size(), efecto == QLatin1String("prints") ? 1 : 0);
+    // A job starts at the press and reaches the queue off the interface thread.
+    QCOMPARE(TrabajoDeImpresionEnCurso() || !m_impresora->servicio->Entregas().isEmpty(),
+             efecto == QLatin1String("prints"));
+    if (efecto == QLatin1String("prints"))
+        QTRY_COMPARE(m_impresora->servicio->Entregas().size(), 1);
     QCOMPARE(ventana(QStringLiteral("frmImprimir"))->isVisible(),
              efecto == QLatin1String("opens print") ||
                  (nombre == QLatin1String("frmImprimir") && efecto != QLatin1String("closes")));
