@@ -1,3 +1,4 @@
+#include "LineaDeOrdenes.h"
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
 #include "shell/Plataforma.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> estado = EjecutarLineaDeOrdenes(argc, argv))
+        return *estado;
     PrepararPlataforma();
     QApplication app(argc, argv);
     EmpezarMedidaArranque();

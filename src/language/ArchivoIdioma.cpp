@@ -147,8 +147,11 @@ bool ExisteArchivoIdioma(const QString &nombre)
 bool CargarArchivoIdioma(const QString &nombre)
 {
     const QString ruta = BuscarArchivoIdioma(nombre);
-    if (ruta.isEmpty())
-        return false;
+    return !ruta.isEmpty() && CargarRutaIdioma(ruta);
+}
+
+bool CargarRutaIdioma(const QString &ruta)
+{
     const Perfil perfil = Perfil::Leer(ruta, PedidoIdioma());
     if (!perfil.TieneTexto())
         return false;
@@ -165,10 +168,10 @@ QStringList ArchivosIdioma()
         const QDir dir(carpeta, QString(), QDir::NoSort, QDir::Files);
         const QString real = dir.canonicalPath();
         for (const QFileInfo &archivo : dir.entryInfoList())
-            if (const QString n = archivo.fileName();
-                n.startsWith(QLatin1String("ZX"), Qt::CaseInsensitive)
-                && n.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) && esNombreSimple(n)
-                && esArchivoIdioma(archivo, real) && !nombres.contains(n, Qt::CaseSensitive))
+            if (const QString n = archivo.fileName(); n.startsWith(QLatin1String("ZX"), Qt::CaseInsensitive) &&
+                                                      n.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) &&
+                                                      esNombreSimple(n) && esArchivoIdioma(archivo, real) &&
+                                                      !nombres.contains(n, Qt::CaseSensitive))
                 nombres << n;
     }
     std::sort(nombres.begin(), nombres.end(), [](const QString &a, const QString &b) {
