@@ -168,10 +168,10 @@ QStringList ArchivosIdioma()
         const QDir dir(carpeta, QString(), QDir::NoSort, QDir::Files);
         const QString real = dir.canonicalPath();
         for (const QFileInfo &archivo : dir.entryInfoList())
-            if (const QString n = archivo.fileName(); n.startsWith(QLatin1String("ZX"), Qt::CaseInsensitive) &&
-                                                      n.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) &&
-                                                      esNombreSimple(n) && esArchivoIdioma(archivo, real) &&
-                                                      !nombres.contains(n, Qt::CaseSensitive))
+            if (const QString n = archivo.fileName();
+                n.startsWith(QLatin1String("ZX"), Qt::CaseInsensitive)
+                && n.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive) && esNombreSimple(n)
+                && esArchivoIdioma(archivo, real) && !nombres.contains(n, Qt::CaseSensitive))
                 nombres << n;
     }
     std::sort(nombres.begin(), nombres.end(), [](const QString &a, const QString &b) {
