@@ -8,6 +8,7 @@
 #include "language/modIdioma.h"
 #include "pages/ErrorImpresion.h"
 #include "pages/PaginaTabla.h"
+#include "pages/Twips.h"
 #include "pages/modImprimir.h"
 #include "shell/Control.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLocale>
-#include <QPageSize>
 #include <QSaveFile>
 
 #include <cmath>
@@ -59,7 +59,7 @@ constexpr int dpiMenor = 10;
 constexpr int dpiMayor = 1200;
 
 // A PDF print queue's printable area: 10 points in from each edge.
-constexpr double bordeNoImprimible = 10;
+constexpr double bordeNoImprimible = 10; // points
 
 template <class T, std::size_t N> QString palabrasDe(const Palabra<T> (&palabras)[N])
 {
@@ -113,10 +113,11 @@ template <class T, std::size_t N> T elegir(const QString &opcion, const QString 
     rechazar(opcion, valor, palabrasDe(palabras));
 }
 
-QPageLayout papelDe(QPageSize::PageSizeId tamano)
+Papel conBordes(Papel papel)
 {
-    const QMarginsF bordes(bordeNoImprimible, bordeNoImprimible, bordeNoImprimible, bordeNoImprimible);
-    return QPageLayout(QPageSize(tamano), QPageLayout::Portrait, bordes, QPageLayout::Point);
+    const double borde = bordeNoImprimible * Twips::MilimetrosPorPulgada / 72;
+    papel.margenes = QMarginsF(borde, borde, borde, borde);
+    return papel;
 }
 
 int leerDpi(const QString &valor)
@@ -163,7 +164,7 @@ void soloCon(const QCommandLineParser &linea, const QStringList &opciones, bool 
 void comprobarMargenes(const Exportacion &e)
 {
     const Margenes m = LeerMargenes(e.margenes);
-    const QSizeF area = e.papel.paintRect(QPageLayout::Millimeter).size();
+    const QSizeF area = e.papel.AreaImprimible().size();
     try {
         const int arriba = MargenEnMilimetros(m.superior, Margen::Superior, QLocale::c());
         const int lado = MargenEnMilimetros(m.lateral, Margen::Lateral, QLocale::c());
@@ -203,7 +204,7 @@ void dibujar(Superficie &s, const Exportacion &e)
 
 void escribirPdf(const Exportacion &e, QSaveFile &archivo)
 {
-    SuperficiePdf s(&archivo, e.papel);
+    SuperficiePdfExportada s(e.papel, &archivo);
     try {
         dibujar(s, e);
     } catch (const ErrorImpresion &) {
@@ -289,8 +290,9 @@ Exportacion LeerExportacion(const QCommandLineParser &linea)
     e.idioma = linea.value(Nombre::idioma);
     if (linea.isSet(Nombre::idioma) && e.idioma.isEmpty())
         rechazar(Nombre::idioma, e.idioma, aceptaIdioma());
-    e.papel = linea.isSet(Nombre::papel) ? papelDe(elegir(Nombre::papel, linea.value(Nombre::papel), papeles))
-                                         : PapelDelLugar();
+    e.papel = linea.isSet(Nombre::papel)
+                  ? conBordes(PapelDeTamano(elegir(Nombre::papel, linea.value(Nombre::papel), papeles)))
+                  : PapelDelLugar();
     if (linea.isSet(Nombre::margenes))
         e.margenes = linea.value(Nombre::margenes);
     comprobarMargenes(e);
@@ -299,7 +301,7 @@ Exportacion LeerExportacion(const QCommandLineParser &linea)
     return e;
 }
 
-QPageLayout PapelDelLugar()
+Papel PapelDelLugar()
 {
     QString lugar;
     for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
@@ -307,9 +309,7 @@ QPageLayout PapelDelLugar()
         if (!lugar.isEmpty())
             break;
     }
-    const QLocale::Territory territorio = QLocale(lugar).territory();
-    const bool carta = territorio == QLocale::UnitedStates || territorio == QLocale::Canada;
-    return papelDe(carta ? QPageSize::Letter : QPageSize::A4);
+    return conBordes(PapelHabitual(QLocale(lugar)));
 }
 
 Margenes LeerMargenes(const QString &valor)

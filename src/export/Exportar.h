@@ -2,11 +2,11 @@
 
 #include "catalogue/modOrdenar.h"
 #include "pages/ColoresCeldas.h"
+#include "pages/Papel.h"
 #include "pages/modGraficas.h"
 
 #include <QCommandLineOption>
 #include <QList>
-#include <QPageLayout>
 #include <QString>
 
 #include <cstdint>
@@ -39,7 +39,7 @@ struct Exportacion
     FiltroTabla filtro = 1;
     QString idioma;                           // as typed; empty: the stored choice
     QString margenes = QStringLiteral("2,2"); // as typed, centimetres
-    QPageLayout papel;
+    Papel papel;
     int dpi = 300;
     QString salida;
     FormatoExportado formato = FormatoExportado::Pdf;
@@ -56,9 +56,9 @@ QList<QCommandLineOption> OpcionesExportacion();
 Exportacion LeerExportacion(const QCommandLineParser &linea);
 
 // The usual paper where the user lives (LC_ALL, else LC_PAPER, else LANG):
-// Letter in the United States and Canada, A4 elsewhere. Every paper's
-// printable area lies 10 points in from each edge, as a PDF print queue's.
-QPageLayout PapelDelLugar();
+// Letter in the United States and Canada, A4 elsewhere. An exported page's
+// paper is printable up to 10 points from each edge, as a PDF print queue's.
+Papel PapelDelLugar();
 
 // "TOP,SIDE" in centimetres: a comma parts the two numbers, each of which may
 // have a decimal point ("2.5,1"); with a semicolon between them either may

@@ -6,57 +6,55 @@
 
 namespace {
 
-QPageLayout::Orientation orientacionDe(Orientacion orientacion)
-{
-    return orientacion == Orientacion::Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
+// As the printer's page: fine enough for the thinnest line and the smallest text.
+constexpr int DpiPdf = 1200;
 
-// Millimetres to device pixels, unrounded.
-double pixeles(double milimetros, int dpi)
+QSizeF pixeles(QSizeF milimetros, int dpi)
 {
     return milimetros * dpi / Twips::MilimetrosPorPulgada;
 }
 
 } // namespace
 
-SuperficiePdf::SuperficiePdf(QIODevice *destino, const QPageLayout &papel)
-    : SuperficiePintor(&m_pdf, Resolucion, Resolucion, papel.paintRectPixels(Resolucion).size())
+SuperficiePdfExportada::SuperficiePdfExportada(const Papel &papel, QIODevice *destino)
+    : SuperficiePintor(&m_pdf, DpiPdf, DpiPdf, pixeles(papel.AreaImprimible().size(), DpiPdf))
+    , m_papel(papel)
     , m_pdf(destino)
 {
-    m_pdf.setResolution(Resolucion);
-    m_pdf.setPageLayout(papel);
-    m_pdf.setCreator(TituloVersion());
+    m_pdf.setResolution(DpiPdf);
     m_pdf.setTitle(QStringLiteral("Zendrix"));
+    m_pdf.setCreator(TituloVersion());
+    m_pdf.setPageLayout(m_papel.Diseno());
 }
 
-SuperficiePdf::~SuperficiePdf()
+SuperficiePdfExportada::~SuperficiePdfExportada()
 {
     Cerrar();
 }
 
-void SuperficiePdf::PonerOrientacion(Orientacion orientacion)
+void SuperficiePdfExportada::PonerOrientacion(Orientacion orientacion)
 {
-    if (!Abierto())
-        m_pdf.setPageOrientation(orientacionDe(orientacion));
-    PonerDispositivo(Resolucion, Resolucion, m_pdf.pageLayout().paintRectPixels(Resolucion).size());
+    if (!Abierto()) {
+        m_papel.orientacion = orientacion;
+        m_pdf.setPageLayout(m_papel.Diseno());
+    }
+    PonerDispositivo(DpiPdf, DpiPdf, pixeles(m_papel.AreaImprimible().size(), DpiPdf));
     if (!Empezar())
         throw ErrorImpresion::Impresora();
 }
 
-void SuperficiePdf::TerminarDocumento()
+void SuperficiePdfExportada::TerminarDocumento()
 {
     if (!Empezar())
         throw ErrorImpresion::Impresora();
     Cerrar();
 }
 
-SuperficiePng::SuperficiePng(const QPageLayout &papel, int dpi)
+SuperficiePng::SuperficiePng(const Papel &papel, int dpi)
     : SuperficiePintor(&m_imagen, dpi, dpi, QSizeF())
     , m_papel(papel)
     , m_dpi(dpi)
-{
-    hacerImagen();
-}
+{}
 
 SuperficiePng::~SuperficiePng()
 {
@@ -65,25 +63,24 @@ SuperficiePng::~SuperficiePng()
 
 void SuperficiePng::hacerImagen()
 {
-    const QRectF hoja = m_papel.fullRect(QPageLayout::Millimeter);
-    const QRectF area = m_papel.paintRect(QPageLayout::Millimeter);
+    const QSize hoja = pixeles(m_papel.Tamano(), m_dpi).toSize();
+    const QRectF area = m_papel.AreaImprimible();
     m_imagen = QImage(); // one picture in memory at a time
-    m_imagen =
-        QImage(qRound(pixeles(hoja.width(), m_dpi)), qRound(pixeles(hoja.height(), m_dpi)), QImage::Format_RGB32);
+    m_imagen = QImage(hoja, QImage::Format_RGB32);
     if (m_imagen.isNull())
         return;
     m_imagen.fill(Qt::white);
     const int porMetro = qRound(m_dpi / 0.0254);
     m_imagen.setDotsPerMeterX(porMetro);
     m_imagen.setDotsPerMeterY(porMetro);
-    PonerDispositivo(m_dpi, m_dpi, QSizeF(pixeles(area.width(), m_dpi), pixeles(area.height(), m_dpi)));
-    PonerOrigen(QPointF(pixeles(area.left(), m_dpi), pixeles(area.top(), m_dpi)));
+    PonerDispositivo(m_dpi, m_dpi, pixeles(area.size(), m_dpi));
+    PonerOrigen(area.topLeft() * m_dpi / Twips::MilimetrosPorPulgada);
 }
 
 void SuperficiePng::PonerOrientacion(Orientacion orientacion)
 {
-    if (!Abierto() && m_papel.orientation() != orientacionDe(orientacion)) {
-        m_papel.setOrientation(orientacionDe(orientacion));
+    if (!Abierto()) {
+        m_papel.orientacion = orientacion;
         hacerImagen();
     }
     if (m_imagen.isNull() || !Empezar())

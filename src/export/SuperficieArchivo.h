@@ -1,35 +1,32 @@
 #pragma once
 
+#include "pages/Papel.h"
 #include "pages/SuperficiePintor.h"
 
 #include <QImage>
-#include <QPageLayout>
 #include <QPdfWriter>
 
 class QIODevice;
 
-// The pages as files: a PDF page and a picture of the page, each on a sheet
-// of paper with its printable area (a QPageLayout) and drawn, as on a
-// printer, from the printable area's top-left corner. The orientation that
-// the page routine sets turns the sheet until the first thing is drawn.
-// Neither opens or writes a file of its own: the caller hands the PDF its
+// The pages as files: a PDF page and a picture of the page, each on a paper
+// and drawn, as on a printer, from the top-left corner of its printable
+// area. The orientation the page routine sets turns the paper until the
+// first thing is drawn. Neither opens a file: the caller hands the PDF its
 // device and takes the picture when the page is done.
 
 // A vector PDF page at the resolution of the printer's page, its texts
-// written as text. The document is written to the device as it ends.
-class SuperficiePdf final : public SuperficiePintor
+// written as text, to the device as the document ends.
+class SuperficiePdfExportada final : public SuperficiePintor
 {
 public:
-    SuperficiePdf(QIODevice *destino, const QPageLayout &papel);
-    ~SuperficiePdf() override;
+    SuperficiePdfExportada(const Papel &papel, QIODevice *destino);
+    ~SuperficiePdfExportada() override;
 
     void PonerOrientacion(Orientacion orientacion) override;
     void TerminarDocumento() override;
 
-    // Device pixels per inch, as the printer's page has them.
-    static constexpr int Resolucion = 1200;
-
 private:
+    Papel m_papel;
     QPdfWriter m_pdf;
 };
 
@@ -37,17 +34,18 @@ private:
 class SuperficiePng final : public SuperficiePintor
 {
 public:
-    SuperficiePng(const QPageLayout &papel, int dpi);
+    SuperficiePng(const Papel &papel, int dpi);
     ~SuperficiePng() override;
 
+    // Throws ErrorImpresion::Impresora() when there is no memory for the picture.
     void PonerOrientacion(Orientacion orientacion) override;
-    // The picture as drawn; null when there was no memory for it.
+    // The picture as drawn.
     QImage Imagen();
 
 private:
     void hacerImagen();
 
-    QPageLayout m_papel;
+    Papel m_papel;
     int m_dpi;
     QImage m_imagen;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colores.h"
+#include "Papel.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,8 +27,6 @@ class QPaintDevice;
 
 QColor ColorDeValor(ValorColor valor);
 ValorColor ValorDeColor(const QColor &color);
-
-enum class Orientacion { Vertical, Apaisada };
 
 // The units of a page model.
 enum class Unidad {
