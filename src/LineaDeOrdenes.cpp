@@ -21,13 +21,16 @@ QStringList argumentos(int argc, char *argv[])
 }
 
 // Whether an argument before a "--" names an option of a mode: --NAME or
-// --NAME=VALUE, or one of the short help and version options.
+// --NAME=VALUE, or the help or the version by any of their names.
 bool pideUnModo(const QStringList &argumentos, const QList<QCommandLineOption> &opciones)
 {
+    static const QStringList ayudaYVersion{QStringLiteral("-h"), QStringLiteral("-?"), QStringLiteral("-v"),
+                                           QStringLiteral("--help"), QStringLiteral("--help-all"),
+                                           QStringLiteral("--version")};
     for (const QString &a : argumentos.mid(1)) {
         if (a == QLatin1String("--"))
             break;
-        if (a == QLatin1String("-h") || a == QLatin1String("-?") || a == QLatin1String("-v"))
+        if (ayudaYVersion.contains(a))
             return true;
         if (!a.startsWith(QLatin1String("--")))
             continue;
@@ -112,7 +115,8 @@ std::optional<int> EjecutarLineaDeOrdenes(int argc, char *argv[])
     linea.addOptions(exportacion);
     if (!linea.parse(lista))
         return fallo(2, errorDeLectura(linea, lista, exportacion));
-    if (linea.isSet(ayuda)) {
+    // Qt's own options, which --help-all would add, are the windows'.
+    if (linea.isSet(ayuda) || linea.isSet(QStringLiteral("help-all"))) {
         escribir(stdout, linea.helpText());
         return 0;
     }
