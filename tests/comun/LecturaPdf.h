@@ -2,7 +2,9 @@
 
 // The words of a PDF page as pdftotext reads them, with their boxes, and the
 // words joined into lines; a page printed in landscape is turned back onto
-// its landscape sheet.
+// its landscape sheet. And the height of a line of the pages' texts.
+
+#include "pages/SuperficieGrabada.h"
 
 #include <QList>
 #include <QProcess>
@@ -115,6 +117,16 @@ inline PaginaPdf enApaisada(PaginaPdf pagina)
 inline QList<LineaPdf> lineasApaisadas(const QString &pdf)
 {
     return unirEnLineas(enApaisada(leerPdf(pdf)).palabras);
+}
+
+// The height of a line of text in a face, in millimetres, as a page measures it.
+inline double altoLinea(const char *cara, double puntos)
+{
+    SuperficieGrabada s;
+    s.PonerEscala(Unidad::Milimetros);
+    s.Fuente.nombre = QLatin1String(cara);
+    s.Fuente.puntos = puntos;
+    return s.AltoTexto(QStringLiteral("X"));
 }
 
 } // namespace prueba

@@ -11,7 +11,6 @@
 #include "Entorno.h"
 #include "EntornoIdiomas.h"
 #include "LecturaPdf.h"
-#include "pages/SuperficieGrabada.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
@@ -78,16 +77,6 @@ Resultado ejecutar(const QStringList &argumentos, const QString &carpeta,
 QStringList archivosEn(const QString &carpeta)
 {
     return QDir(carpeta).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// The height of a line of text in a face, in millimetres.
-double altoLinea(const char *cara, double puntos)
-{
-    SuperficieGrabada s;
-    s.PonerEscala(Unidad::Milimetros);
-    s.Fuente.nombre = QLatin1String(cara);
-    s.Fuente.puntos = puntos;
-    return s.AltoTexto(QStringLiteral("X"));
 }
 
 double medidaDe(const LineaPdf &l, const QString &borde)
@@ -229,8 +218,8 @@ void E2eExportar::paginas_data()
 
     const QSizeF a4(210, 297), carta(215.9, 279.4), legal(215.9, 355.6), a3(297, 420);
     const QSizeF mm, tabla(297, 210);
-    const double valor = altoLinea("MS Sans Serif", 12) / 2;
-    const double titulo = altoLinea("Times New Roman", 12) / 2;
+    const double valor = prueba::altoLinea("MS Sans Serif", 12) / 2;
+    const double titulo = prueba::altoLinea("Times New Roman", 12) / 2;
     auto fila = [](const char *nombre, const QString &argumentos, QSizeF hoja, QSizeF unidades, const char *texto,
                    const char *borde, QPointF punto, const QStringList &tambien, const QStringList &nunca = {}) {
         QTest::newRow(nombre) << argumentos.split(QLatin1Char(' ')) << hoja << unidades << QString::fromUtf8(texto)

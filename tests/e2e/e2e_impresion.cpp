@@ -9,7 +9,6 @@
 #include "ColaPdf.h"
 #include "Entorno.h"
 #include "LecturaPdf.h"
-#include "pages/SuperficieGrabada.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
@@ -137,16 +136,6 @@ QString E2eImpresion::imprimirYEsperar(QWidget *boton)
 
 namespace {
 
-// The height of a line of text in a face, in millimetres.
-double altoLinea(const char *cara, double puntos)
-{
-    SuperficieGrabada s;
-    s.PonerEscala(Unidad::Milimetros);
-    s.Fuente.nombre = QLatin1String(cara);
-    s.Fuente.puntos = puntos;
-    return s.AltoTexto(QStringLiteral("X"));
-}
-
 void columnas()
 {
     QTest::addColumn<QString>("texto");
@@ -186,8 +175,8 @@ void comprobar(const QList<LineaPdf> &pagina, QPointF origen)
 void E2eImpresion::hoja_data()
 {
     columnas();
-    const double rotulo = altoLinea("MS Sans Serif", 10);
-    const double valor = altoLinea("MS Sans Serif", 12);
+    const double rotulo = prueba::altoLinea("MS Sans Serif", 10);
+    const double valor = prueba::altoLinea("MS Sans Serif", 12);
     auto fila = [](const char *texto, double x, double y, double alto) {
         QTest::newRow(texto) << QString::fromUtf8(texto) << "izq" << x << y << alto;
     };
@@ -247,8 +236,8 @@ void E2eImpresion::marcoDeLaHoja()
 void E2eImpresion::grafica_data()
 {
     columnas();
-    const double titulo = altoLinea("Times New Roman", 12);
-    const double texto = altoLinea("Times New Roman", 10);
+    const double titulo = prueba::altoLinea("Times New Roman", 12);
+    const double texto = prueba::altoLinea("Times New Roman", 10);
     QTest::newRow("title") << "DENSIDAD"
                            << "cen" << 107.309 << 30.0 << titulo;
     QTest::newRow("order line") << "Ordenados por número atómico"
