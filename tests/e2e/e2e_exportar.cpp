@@ -7,10 +7,10 @@
 // pages are held word for word against the same pages printed from the
 // windows on a PDF queue.
 
-#include "ColaPdf.h"
 #include "Entorno.h"
 #include "EntornoIdiomas.h"
 #include "LecturaPdf.h"
+#include "ServidorDePrueba.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
@@ -635,7 +635,12 @@ QString E2eExportar::imprimirDesdeLasVentanas(const QString &caso)
         }
         boton = tabla->findChild<Etiqueta *>(QStringLiteral("lblImprimirTabla"));
     }
-    const QString pdf = prueba::imprimirYEsperar([&] { pulsar(boton); });
+    // The job may reach the print server a moment after the press.
+    const int antes = prueba::ultimoTrabajo();
+    pulsar(boton);
+    if (!QTest::qWaitFor([antes] { return prueba::ultimoTrabajo() > antes; }, 30000))
+        return {};
+    const QString pdf = prueba::esperarPdf(prueba::ultimoTrabajo());
     if (!pdf.isEmpty())
         m_impresos << pdf;
     return pdf;

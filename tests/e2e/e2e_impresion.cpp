@@ -6,9 +6,8 @@
 // and a queue that refuses jobs each give the error box and no job.
 
 #include "CajaMensaje.h"
-#include "ColaPdf.h"
 #include "Entorno.h"
-#include "LecturaPdf.h"
+#include "pages/SuperficieGrabada.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
@@ -23,17 +22,137 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cups/cups.h>
+
 #include <memory>
 
-using prueba::LineaPdf;
-using prueba::lineasApaisadas;
-using prueba::lineasDe;
-using prueba::MilimetrosPorPunto;
-using prueba::trabajos;
+namespace {
+
+constexpr double MilimetrosPorPunto = 25.4 / 72;
+
+// One line of text of a PDF page, in millimetres from the paper's corner.
+struct LineaPdf
+{
+    QString texto;
+    double izquierda, abajo, derecha, arriba;
+};
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct PalabraPdf
+{
+    QString texto;
+    QRectF caja;
+};
+
+struct PaginaPdf
+{
+    QSizeF tamano; // points
+    QList<PalabraPdf> palabras;
+};
+
+PaginaPdf leerPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression hoja(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression palabra(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    PaginaPdf pagina;
+    const QRegularExpressionMatch tamano = hoja.match(html);
+    pagina.tamano = QSizeF(tamano.captured(1).toDouble(), tamano.captured(2).toDouble());
+    for (const QRegularExpressionMatch &m : palabra.globalMatch(html)) {
+        QString texto = m.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        pagina.palabras.append({texto, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pagina;
+}
+
+// Words in the order read, joined into lines, in millimetres.
+QList<LineaPdf> unirEnLineas(const QList<PalabraPdf> &palabras)
+{
+    QList<LineaPdf> lineas;
+    for (const PalabraPdf &p : palabras) {
+        const QRectF c(p.caja.topLeft() * MilimetrosPorPunto, p.caja.bottomRight() * MilimetrosPorPunto);
+        // Words of one line follow each other at the same height.
+        if (!lineas.isEmpty() && qAbs(lineas.last().abajo - c.bottom()) < 0.3 && c.left() > lineas.last().derecha &&
+            c.left() - lineas.last().derecha < 3) {
+            lineas.last().texto += QLatin1Char(' ') + p.texto;
+            lineas.last().derecha = c.right();
+        } else {
+            lineas.append({p.texto, c.left(), c.bottom(), c.right(), c.top()});
+        }
+    }
+    return lineas;
+}
+
+QList<LineaPdf> lineasDe(const QString &pdf)
+{
+    return unirEnLineas(leerPdf(pdf).palabras);
+}
+
+const PalabraPdf *buscarPalabra(const PaginaPdf &pagina, const QString &texto)
+{
+    for (const PalabraPdf &p : pagina.palabras)
+        if (p.texto == texto)
+            return &p;
+    return nullptr;
+}
+
+// The lines of a page printed in landscape, on the landscape sheet. The
+// queue may give it back as a portrait page with the content turned a
+// quarter, either way: hydrogen's symbol stands left of helium's on the
+// landscape sheet, which tells the way.
+QList<LineaPdf> lineasApaisadas(const QString &pdf)
+{
+    PaginaPdf pagina = leerPdf(pdf);
+    const QSizeF t = pagina.tamano;
+    const PalabraPdf *h = buscarPalabra(pagina, QStringLiteral("H"));
+    const PalabraPdf *he = buscarPalabra(pagina, QStringLiteral("He"));
+    if (t.width() >= t.height() || !h || !he)
+        return unirEnLineas(pagina.palabras);
+    // Turned back: the landscape sheet is t.height() wide and t.width() high.
+    const bool haciaLaIzquierda = he->caja.center().y() < h->caja.center().y();
+    for (PalabraPdf &p : pagina.palabras) {
+        const QRectF c = p.caja;
+        p.caja = haciaLaIzquierda
+                     ? QRectF(QPointF(t.height() - c.bottom(), c.left()), QPointF(t.height() - c.top(), c.right()))
+                     : QRectF(QPointF(c.top(), t.width() - c.right()), QPointF(c.bottom(), t.width() - c.left()));
+    }
+    return unirEnLineas(pagina.palabras);
+}
+
+int trabajos()
+{
+    cups_job_t *lista = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lista, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(n, lista);
+    return n;
+}
+
+// The number of the last job the server took, 0 if none.
+int ultimoTrabajo()
+{
+    cups_job_t *lista = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lista, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int ultimo = 0;
+    for (int i = 0; i < n; ++i)
+        ultimo = std::max(ultimo, lista[i].id);
+    cupsFreeJobs(n, lista);
+    return ultimo;
+}
+
+} // namespace
 
 class E2eImpresion : public QObject
 {
@@ -128,13 +247,40 @@ void E2eImpresion::pulsar(QWidget *w)
 // Prints with the button and waits for the PDF of the new job.
 QString E2eImpresion::imprimirYEsperar(QWidget *boton)
 {
-    const QString pdf = prueba::imprimirYEsperar([&] { pulsar(boton); });
-    if (!pdf.isEmpty())
-        m_pdfs << pdf;
-    return pdf;
+    const int antes = ultimoTrabajo();
+    pulsar(boton);
+    const int trabajo = ultimoTrabajo();
+    if (trabajo <= antes)
+        return {};
+    const QString pdf =
+        QDir(qEnvironmentVariable("ZENDRIX_PDF")).filePath(QStringLiteral("Zendrix-job_%1.pdf").arg(trabajo));
+    m_pdfs << pdf;
+    // The PDF arrives a moment after the job; it is complete when the job is.
+    for (int i = 0; i < 600; ++i) {
+        cups_job_t *lista = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lista, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
+        bool hecho = false;
+        for (int j = 0; j < n; ++j)
+            hecho = hecho || lista[j].id == trabajo;
+        cupsFreeJobs(n, lista);
+        if (hecho && QFileInfo(pdf).size() > 0)
+            return pdf;
+        QTest::qWait(50);
+    }
+    return {};
 }
 
 namespace {
+
+// The height of a line of text in a face, in millimetres.
+double altoLinea(const char *cara, double puntos)
+{
+    SuperficieGrabada s;
+    s.PonerEscala(Unidad::Milimetros);
+    s.Fuente.nombre = QLatin1String(cara);
+    s.Fuente.puntos = puntos;
+    return s.AltoTexto(QStringLiteral("X"));
+}
 
 void columnas()
 {
@@ -175,8 +321,8 @@ void comprobar(const QList<LineaPdf> &pagina, QPointF origen)
 void E2eImpresion::hoja_data()
 {
     columnas();
-    const double rotulo = prueba::altoLinea("MS Sans Serif", 10);
-    const double valor = prueba::altoLinea("MS Sans Serif", 12);
+    const double rotulo = altoLinea("MS Sans Serif", 10);
+    const double valor = altoLinea("MS Sans Serif", 12);
     auto fila = [](const char *texto, double x, double y, double alto) {
         QTest::newRow(texto) << QString::fromUtf8(texto) << "izq" << x << y << alto;
     };
@@ -236,8 +382,8 @@ void E2eImpresion::marcoDeLaHoja()
 void E2eImpresion::grafica_data()
 {
     columnas();
-    const double titulo = prueba::altoLinea("Times New Roman", 12);
-    const double texto = prueba::altoLinea("Times New Roman", 10);
+    const double titulo = altoLinea("Times New Roman", 12);
+    const double texto = altoLinea("Times New Roman", 10);
     QTest::newRow("title") << "DENSIDAD"
                            << "cen" << 107.309 << 30.0 << titulo;
     QTest::newRow("order line") << "Ordenados por número atómico"
