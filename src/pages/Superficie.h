@@ -67,6 +67,10 @@ public:
     ValorColor ColorRelleno = ValorNegro;
     int GrosorLinea = 1; // device pixels
 
+    // The drawable area (a printer's printable area, a picture) as the page
+    // model's orientation sets it, in millimetres.
+    QSizeF AreaMilimetros() const;
+
     // The extent of a text in the current font, in units.
     double AnchoTexto(const QString &texto) const;
     double AltoTexto(const QString &texto) const;
