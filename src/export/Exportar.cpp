@@ -1,6 +1,6 @@
 #include "Exportar.h"
 
-#include "SuperficieArchivo.h"
+#include "SuperficiePng.h"
 #include "catalogue/modIdentificador.h"
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
@@ -8,6 +8,7 @@
 #include "language/modIdioma.h"
 #include "pages/ErrorImpresion.h"
 #include "pages/PaginaTabla.h"
+#include "pages/SuperficiePdf.h"
 #include "pages/Twips.h"
 #include "pages/modImprimir.h"
 #include "shell/Control.h"
@@ -57,9 +58,6 @@ constexpr Palabra<QPageSize::PageSizeId> papeles[] = {
 
 constexpr int dpiMenor = 10;
 constexpr int dpiMayor = 1200;
-
-// A PDF print queue's printable area: 10 points in from each edge.
-constexpr double bordeNoImprimible = 10; // points
 
 template <class T, std::size_t N> QString palabrasDe(const Palabra<T> (&palabras)[N])
 {
@@ -111,13 +109,6 @@ template <class T, std::size_t N> T elegir(const QString &opcion, const QString 
         if (valor.compare(QLatin1String(p.texto), Qt::CaseInsensitive) == 0)
             return p.valor;
     rechazar(opcion, valor, palabrasDe(palabras));
-}
-
-Papel conBordes(Papel papel)
-{
-    const double borde = bordeNoImprimible * Twips::MilimetrosPorPulgada / 72;
-    papel.margenes = QMarginsF(borde, borde, borde, borde);
-    return papel;
 }
 
 int leerDpi(const QString &valor)
@@ -175,7 +166,15 @@ void comprobarMargenes(const Exportacion &e)
     rechazar(Nombre::margenes, e.margenes, aceptaMargenes());
 }
 
-void dibujar(Superficie &s, const Exportacion &e)
+// The page to draw, and what it holds, which titles the PDF as it titles the
+// print job ("Zendrix - Hierro").
+struct PaginaADibujar
+{
+    QString contenido;
+    std::function<void(Superficie &)> dibujo;
+};
+
+PaginaADibujar pagina(const Exportacion &e)
 {
     switch (e.pagina) {
     case PaginaExportada::Hoja: {
@@ -184,16 +183,23 @@ void dibujar(Superficie &s, const Exportacion &e)
         hoja.margenSuperior = m.superior;
         hoja.margenLateral = m.lateral;
         hoja.resaltado = ValorDeColor(ColorResaltado());
-        ImprimirDatos(s, hoja);
-        break;
+        return {hoja.nombre, [hoja](Superficie &s) { ImprimirDatos(s, hoja); }};
     }
-    case PaginaExportada::Grafica:
-        ImprimirGrafica(s, PaginaDeGrafica(e.propiedad, e.orden));
-        break;
+    case PaginaExportada::Grafica: {
+        const PaginaGrafica grafica = PaginaDeGrafica(e.propiedad, e.orden);
+        return {grafica.titulo, [grafica](Superficie &s) { ImprimirGrafica(s, grafica); }};
+    }
     case PaginaExportada::Tabla:
-        ImprimirTabla(s, e.filtro, EntornoTabla{LetrasDeCeldas(), [] {}});
         break;
     }
+    return {Textos[220], [filtro = e.filtro](Superficie &s) {
+                ImprimirTabla(s, filtro, EntornoTabla{LetrasDeCeldas(), [] {}});
+            }};
+}
+
+void dibujar(Superficie &s, const PaginaADibujar &p)
+{
+    p.dibujo(s);
     s.TerminarDocumento();
 }
 
@@ -204,9 +210,10 @@ void dibujar(Superficie &s, const Exportacion &e)
 
 void escribirPdf(const Exportacion &e, QSaveFile &archivo)
 {
-    SuperficiePdfExportada s(e.papel, &archivo);
+    const PaginaADibujar p = pagina(e);
+    SuperficiePdf s(e.papel, &archivo, QStringLiteral("Zendrix - ") + p.contenido);
     try {
-        dibujar(s, e);
+        dibujar(s, p);
     } catch (const ErrorImpresion &) {
         noSeEscribe(e.salida, archivo.errorString());
     }
@@ -218,7 +225,7 @@ void escribirPng(const Exportacion &e, QSaveFile &archivo)
     {
         SuperficiePng s(e.papel, e.dpi);
         try {
-            dibujar(s, e);
+            dibujar(s, pagina(e));
         } catch (const ErrorImpresion &) {
             noSeEscribe(e.salida, QStringLiteral("not enough memory for a picture of the page at %1 dpi").arg(e.dpi));
         }
@@ -257,8 +264,8 @@ QList<QCommandLineOption> OpcionesExportacion()
               "decimal commas: 2.5,1 or 2,5;1."),
           QStringLiteral("TOP,SIDE")),
         O(Nombre::papel,
-          QStringLiteral("The paper (default Letter in the United States and Canada, A4 elsewhere); the page is drawn "
-                         "10 points in from each edge, as on a PDF print queue."),
+          QStringLiteral("The paper (default Letter in the United States and Canada, A4 elsewhere), printable to its "
+                         "edges, as on a PDF print queue."),
           palabrasDe(papeles)),
         O(Nombre::dpi,
           QStringLiteral("The picture's resolution, %1 to %2 dots per inch (default 300).").arg(dpiMenor).arg(dpiMayor),
@@ -290,9 +297,8 @@ Exportacion LeerExportacion(const QCommandLineParser &linea)
     e.idioma = linea.value(Nombre::idioma);
     if (linea.isSet(Nombre::idioma) && e.idioma.isEmpty())
         rechazar(Nombre::idioma, e.idioma, aceptaIdioma());
-    e.papel = linea.isSet(Nombre::papel)
-                  ? conBordes(PapelDeTamano(elegir(Nombre::papel, linea.value(Nombre::papel), papeles)))
-                  : PapelDelLugar();
+    e.papel = linea.isSet(Nombre::papel) ? PapelDeTamano(elegir(Nombre::papel, linea.value(Nombre::papel), papeles))
+                                         : PapelDelLugar();
     if (linea.isSet(Nombre::margenes))
         e.margenes = linea.value(Nombre::margenes);
     comprobarMargenes(e);
@@ -309,7 +315,7 @@ Papel PapelDelLugar()
         if (!lugar.isEmpty())
             break;
     }
-    return conBordes(PapelHabitual(QLocale(lugar)));
+    return PapelHabitual(QLocale(lugar));
 }
 
 Margenes LeerMargenes(const QString &valor)

@@ -57,7 +57,7 @@ Exportacion LeerExportacion(const QCommandLineParser &linea);
 
 // The usual paper where the user lives (LC_ALL, else LC_PAPER, else LANG):
 // Letter in the United States and Canada, A4 elsewhere. An exported page's
-// paper is printable up to 10 points from each edge, as a PDF print queue's.
+// paper is printable to its edges, as a PDF print queue's.
 Papel PapelDelLugar();
 
 // "TOP,SIDE" in centimetres: a comma parts the two numbers, each of which may

@@ -11,6 +11,7 @@
 #include "EntornoIdiomas.h"
 #include "LecturaPdf.h"
 #include "ServidorDePrueba.h"
+#include "printing/ServicioImpresion.h"
 #include "shell/Etiqueta.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
@@ -22,14 +23,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -38,9 +37,6 @@ using prueba::PaginaPdf;
 using prueba::PalabraPdf;
 
 namespace {
-
-// The exported page's printable area lies 10 points in from each edge.
-constexpr double bordeExportado = 10 * prueba::MilimetrosPorPunto;
 
 struct Resultado
 {
@@ -277,8 +273,8 @@ void E2eExportar::paginas()
     QVERIFY2(qAbs(tamano.width() - hoja.width()) < 0.5 && qAbs(tamano.height() - hoja.height()) < 0.5,
              qPrintable(QStringLiteral("%1 x %2 mm").arg(tamano.width()).arg(tamano.height())));
 
-    const QRectF area = QRectF(QPointF(0, 0), hoja)
-                            .marginsRemoved(QMarginsF(bordeExportado, bordeExportado, bordeExportado, bordeExportado));
+    // The exported page's printable area is the whole sheet.
+    const QRectF area(QPointF(0, 0), hoja);
     const QPointF esperado = unidades.isEmpty()
                                  ? area.topLeft() + punto
                                  : area.topLeft() + QPointF(punto.x() * area.width() / unidades.width(),
@@ -346,8 +342,7 @@ void E2eExportar::imagen()
         for (int x = 0; x < imagen.width(); ++x)
             if (qGray(imagen.pixel(x, y)) < 128)
                 medida |= QRect(x, y, 1, 1);
-    const QRectF area(pixeles(bordeExportado), pixeles(bordeExportado), pixeles(hoja.width() - 2 * bordeExportado),
-                      pixeles(hoja.height() - 2 * bordeExportado));
+    const QRectF area(0, 0, pixeles(hoja.width()), pixeles(hoja.height()));
     QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QRectF(medida)), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
                                                                                   .arg(medida.x())
                                                                                   .arg(medida.y())
@@ -389,8 +384,8 @@ void E2eExportar::entradaMala_data()
          "zendrix: --element \"Narnio\": accepted values: ");
     fila("a name in another language", "--export sheet --element iron --output p.pdf",
          "zendrix: --element \"iron\": accepted values: ");
-    fila("margins off the paper", "--export sheet --margins 20,2 --paper A4 --output p.pdf",
-         "zendrix: --margins \"20,2\": accepted values: TOP,SIDE in centimetres");
+    fila("margins off the paper", "--export sheet --margins 25,2 --paper A4 --output p.pdf",
+         "zendrix: --margins \"25,2\": accepted values: TOP,SIDE in centimetres");
     fila("margins that are not two numbers", "--export sheet --margins 2,5,1 --output p.pdf",
          "zendrix: --margins \"2,5,1\": accepted values: TOP,SIDE in centimetres");
     fila("a filter on the sheet", "--export sheet --filter gases --output p.pdf",
@@ -649,10 +644,12 @@ QString E2eExportar::imprimirDesdeLasVentanas(const QString &caso)
 // The pages have the same words, each with its left and right edges within
 // a tenth of a millimetre of the same place on the printable area, and the
 // same ink: drawn at 100 dots per inch, every dark pixel of either page has
-// ink within a pixel (a quarter of a millimetre) on the other, but for a
-// thousandth of them, where lines and letters smoothed differently meet.
-// The words' heights are not held: the print queue writes the faces anew,
-// with other ascents. CAPTURAS=DIR keeps both PDFs there.
+// ink within a pixel (a quarter of a millimetre) on the other, but for one
+// in two hundred of them, where lines and letters smoothed differently meet
+// (the print queue writes the faces anew: an italic title's accents and
+// serifs land a pixel apart). A page out of place leaves most of its ink
+// alone. The words' heights are not held: the queue's faces have other
+// ascents. CAPTURAS=DIR keeps both PDFs there.
 void E2eExportar::gemelas()
 {
     QFETCH(QString, caso);
@@ -677,11 +674,12 @@ void E2eExportar::gemelas()
     const PaginaPdf leida = prueba::leerPdf(impreso);
     const PaginaPdf apaisada = prueba::enApaisada(leida);
     const bool girada = apaisada.tamano != leida.tamano;
-    const QPrinter cola(QPrinterInfo::printerInfo(qEnvironmentVariable("ZENDRIX_COLA")));
-    const QMarginsF margenes = cola.pageLayout().margins(QPageLayout::Millimeter);
-    const QList<PalabraPdf> impresas = desdeElArea(apaisada, QPointF(margenes.left(), margenes.top()));
-    const QList<PalabraPdf> exportadas =
-        desdeElArea(prueba::leerPdf(exportado), QPointF(bordeExportado, bordeExportado));
+    // The paper the print job laid the page out on: the default queue's.
+    const std::atomic<bool> esperando{false};
+    Papel papel = ServicioDelSistema()->BuscarCola(esperando).papel;
+    papel.orientacion = caso.startsWith(QLatin1String("table")) ? Orientacion::Apaisada : Orientacion::Vertical;
+    const QList<PalabraPdf> impresas = desdeElArea(apaisada, papel.AreaImprimible().topLeft());
+    const QList<PalabraPdf> exportadas = desdeElArea(prueba::leerPdf(exportado), QPointF());
 
     QVERIFY(impresas.size() > 20);
     QStringList a, b;
@@ -712,7 +710,7 @@ void E2eExportar::gemelas()
     const auto [oscuros, sueltos] = tintaSinPareja(tintaImpresa, tintaExportada);
     const auto [oscuros2, sueltos2] = tintaSinPareja(tintaExportada, tintaImpresa);
     QVERIFY(oscuros > 1000 && oscuros2 > 1000);
-    QVERIFY2(sueltos * 1000 <= oscuros && sueltos2 * 1000 <= oscuros2,
+    QVERIFY2(sueltos * 200 <= oscuros && sueltos2 * 200 <= oscuros2,
              qPrintable(QStringLiteral("printed: %1 of %2 dark pixels alone; exported: %3 of %4")
                             .arg(sueltos)
                             .arg(oscuros)

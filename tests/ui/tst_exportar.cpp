@@ -246,8 +246,8 @@ void TestExportar::lectura()
     QCOMPARE(int(e.filtro), filtro);
     QCOMPARE(e.margenes, margenes);
     QVERIFY(qAbs(e.papel.hoja.width() - hoja.width()) < 0.1 && qAbs(e.papel.hoja.height() - hoja.height()) < 0.1);
-    // A PDF print queue's printable area, 10 points in.
-    QCOMPARE(e.papel.margenes, QMarginsF(25.4 / 7.2, 25.4 / 7.2, 25.4 / 7.2, 25.4 / 7.2));
+    // Printable to its edges, as a PDF print queue's paper.
+    QCOMPARE(e.papel.margenes, QMarginsF());
     QCOMPARE(e.dpi, dpi);
     QCOMPARE(int(e.formato), formato);
     QVERIFY(e.idioma.isEmpty());
@@ -278,8 +278,8 @@ void TestExportar::lecturaMala_data()
          "2 --order: only with --export graph");
     fila("margins for the table", "--export table --margins 1,1 --output t.pdf",
          "2 --margins: only with --export sheet");
-    fila("a side margin that puts the sheet off A4", "--export sheet --margins 2,5 --paper A4 --output s.pdf",
-         "2 --margins \"2,5\": accepted values: TOP,SIDE in centimetres, as 2,2 or 2.5,1 or 2,5;1, that keep the 16 x "
+    fila("a side margin that puts the sheet off A4", "--export sheet --margins 2,6 --paper A4 --output s.pdf",
+         "2 --margins \"2,6\": accepted values: TOP,SIDE in centimetres, as 2,2 or 2.5,1 or 2,5;1, that keep the 16 x "
          "9 cm sheet within the paper's printable area");
     fila("a negative margin", "--export sheet --margins -1,2 --output s.pdf",
          "2 --margins \"-1,2\": accepted values: TOP,SIDE in centimetres, as 2,2 or 2.5,1 or 2,5;1, that keep the 16 "

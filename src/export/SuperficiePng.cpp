@@ -1,13 +1,9 @@
-#include "SuperficieArchivo.h"
+#include "SuperficiePng.h"
 
-#include "language/Ajustes.h"
 #include "pages/ErrorImpresion.h"
 #include "pages/Twips.h"
 
 namespace {
-
-// As the printer's page: fine enough for the thinnest line and the smallest text.
-constexpr int DpiPdf = 1200;
 
 QSizeF pixeles(QSizeF milimetros, int dpi)
 {
@@ -15,40 +11,6 @@ QSizeF pixeles(QSizeF milimetros, int dpi)
 }
 
 } // namespace
-
-SuperficiePdfExportada::SuperficiePdfExportada(const Papel &papel, QIODevice *destino)
-    : SuperficiePintor(&m_pdf, DpiPdf, DpiPdf, pixeles(papel.AreaImprimible().size(), DpiPdf))
-    , m_papel(papel)
-    , m_pdf(destino)
-{
-    m_pdf.setResolution(DpiPdf);
-    m_pdf.setTitle(QStringLiteral("Zendrix"));
-    m_pdf.setCreator(TituloVersion());
-    m_pdf.setPageLayout(m_papel.Diseno());
-}
-
-SuperficiePdfExportada::~SuperficiePdfExportada()
-{
-    Cerrar();
-}
-
-void SuperficiePdfExportada::PonerOrientacion(Orientacion orientacion)
-{
-    if (!Abierto()) {
-        m_papel.orientacion = orientacion;
-        m_pdf.setPageLayout(m_papel.Diseno());
-    }
-    PonerDispositivo(DpiPdf, DpiPdf, pixeles(m_papel.AreaImprimible().size(), DpiPdf));
-    if (!Empezar())
-        throw ErrorImpresion::Impresora();
-}
-
-void SuperficiePdfExportada::TerminarDocumento()
-{
-    if (!Empezar())
-        throw ErrorImpresion::Impresora();
-    Cerrar();
-}
 
 SuperficiePng::SuperficiePng(const Papel &papel, int dpi)
     : SuperficiePintor(&m_imagen, dpi, dpi, QSizeF())
