@@ -12,6 +12,38 @@
 
 namespace {
 
+// A mode of the command line: its options, and what runs it once the command
+// line has been read; it gives the exit status, or throws FalloExportacion
+// with the status and the one line to write. A command line asks for a mode
+// when it gives any of the mode's options. A new mode is a row of its own.
+struct Modo
+{
+    QList<QCommandLineOption> opciones;
+    int (*ejecutar)(const QCommandLineParser &linea);
+};
+
+int exportar(const QCommandLineParser &linea)
+{
+    Exportar(LeerExportacion(linea));
+    return 0;
+}
+
+const QList<Modo> &modos()
+{
+    static const QList<Modo> todos{
+        {OpcionesExportacion(), exportar},
+    };
+    return todos;
+}
+
+bool pideElModo(const QCommandLineParser &linea, const Modo &modo)
+{
+    for (const QCommandLineOption &o : modo.opciones)
+        if (linea.isSet(o.names().constFirst()))
+            return true;
+    return false;
+}
+
 QStringList argumentos(int argc, char *argv[])
 {
     QStringList lista;
@@ -24,9 +56,9 @@ QStringList argumentos(int argc, char *argv[])
 // --NAME=VALUE, or the help or the version by any of their names.
 bool pideUnModo(const QStringList &argumentos, const QList<QCommandLineOption> &opciones)
 {
-    static const QStringList ayudaYVersion{QStringLiteral("-h"), QStringLiteral("-?"), QStringLiteral("-v"),
-                                           QStringLiteral("--help"), QStringLiteral("--help-all"),
-                                           QStringLiteral("--version")};
+    static const QStringList ayudaYVersion{QStringLiteral("-h"),         QStringLiteral("-?"),
+                                           QStringLiteral("-v"),         QStringLiteral("--help"),
+                                           QStringLiteral("--help-all"), QStringLiteral("--version")};
     for (const QString &a : argumentos.mid(1)) {
         if (a == QLatin1String("--"))
             break;
@@ -96,8 +128,10 @@ QString descripcion()
 std::optional<int> EjecutarLineaDeOrdenes(int argc, char *argv[])
 {
     const QStringList lista = argumentos(argc, argv);
-    const QList<QCommandLineOption> exportacion = OpcionesExportacion();
-    if (!pideUnModo(lista, exportacion))
+    QList<QCommandLineOption> opciones;
+    for (const Modo &modo : modos())
+        opciones << modo.opciones;
+    if (!pideUnModo(lista, opciones))
         return std::nullopt;
 
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -112,9 +146,9 @@ std::optional<int> EjecutarLineaDeOrdenes(int argc, char *argv[])
     linea.setApplicationDescription(descripcion());
     const QCommandLineOption ayuda = linea.addHelpOption();
     const QCommandLineOption version = linea.addVersionOption();
-    linea.addOptions(exportacion);
+    linea.addOptions(opciones);
     if (!linea.parse(lista))
-        return fallo(2, errorDeLectura(linea, lista, exportacion));
+        return fallo(2, errorDeLectura(linea, lista, opciones));
     // Qt's own options, which --help-all would add, are the windows'.
     if (linea.isSet(ayuda) || linea.isSet(QStringLiteral("help-all"))) {
         escribir(stdout, linea.helpText());
@@ -127,10 +161,19 @@ std::optional<int> EjecutarLineaDeOrdenes(int argc, char *argv[])
     if (!linea.positionalArguments().isEmpty())
         return fallo(2, QStringLiteral("\"%1\": not an option; zendrix --help lists the options")
                             .arg(linea.positionalArguments().constFirst()));
+    const Modo *pedido = nullptr;
+    for (const Modo &modo : modos()) {
+        if (!pideElModo(linea, modo))
+            continue;
+        if (pedido)
+            return fallo(2, QStringLiteral("--%1 and --%2 are two modes; one at a time")
+                                .arg(pedido->opciones.constFirst().names().constFirst(),
+                                     modo.opciones.constFirst().names().constFirst()));
+        pedido = &modo;
+    }
     try {
-        Exportar(LeerExportacion(linea));
+        return pedido->ejecutar(linea);
     } catch (const FalloExportacion &f) {
         return fallo(f.estado, f.linea);
     }
-    return 0;
 }
