@@ -159,7 +159,7 @@ void comprobarMargenes(const Exportacion &e)
     try {
         const int arriba = MargenEnMilimetros(m.superior, Margen::Superior, QLocale::c());
         const int lado = MargenEnMilimetros(m.lateral, Margen::Lateral, QLocale::c());
-        if (arriba >= 0 && lado >= 0 && lado + AnchoHoja <= area.width() && arriba + AltoHoja <= area.height())
+        if (HojaCabe(arriba, lado, area))
             return;
     } catch (const ErrorImpresion &) {
     }

@@ -97,16 +97,6 @@ double leerCentimetros(QString texto, const QLocale &idioma, bool *ok)
     return propio.toDouble(texto, ok);
 }
 
-// Whether the sheet, at margins in millimetres, lies within a printable area
-// (to a hundredth of a millimetre).
-bool hojaCabe(int arriba, int izquierda, QSizeF area)
-{
-    constexpr double holgura = 0.01;
-    return arriba >= 0 && izquierda >= 0 &&
-           izquierda + desplazamientoMaximo(Margen::Lateral) <= area.width() + holgura &&
-           arriba + desplazamientoMaximo(Margen::Superior) <= area.height() + holgura;
-}
-
 void escribirEn(Superficie &s, double x, double y, const QString &texto)
 {
     s.CurrentX = x;
@@ -127,6 +117,14 @@ std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLoca
         milimetros + desplazamientoMaximo(margen) > std::numeric_limits<std::int16_t>::max())
         throw ErrorImpresion::Desbordamiento();
     return static_cast<std::int16_t>(milimetros);
+}
+
+bool HojaCabe(int arriba, int izquierda, QSizeF area)
+{
+    constexpr double holgura = 0.01;
+    return arriba >= 0 && izquierda >= 0 &&
+           izquierda + desplazamientoMaximo(Margen::Lateral) <= area.width() + holgura &&
+           arriba + desplazamientoMaximo(Margen::Superior) <= area.height() + holgura;
 }
 
 int TextoDeEstado(ValorColor estado)
@@ -200,7 +198,7 @@ void ImprimirDatos(Superficie &s, const HojaDatos &hoja)
     const int izquierda = MargenEnMilimetros(hoja.margenLateral, Margen::Lateral);
 
     s.PonerOrientacion(Orientacion::Vertical);
-    if (!hojaCabe(arriba, izquierda, s.AreaMilimetros()))
+    if (!HojaCabe(arriba, izquierda, s.AreaMilimetros()))
         throw ErrorImpresion::FueraDelPapel();
     s.PonerEscala(Unidad::Milimetros);
     s.CurrentX = izquierda;

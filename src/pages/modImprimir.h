@@ -28,6 +28,10 @@
 enum class Margen { Superior, Lateral };
 std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLocale &idioma = QLocale());
 
+// Whether the sheet, at margins in millimetres, lies within a printable area
+// in millimetres (to a hundredth of a millimetre).
+bool HojaCabe(int arriba, int izquierda, QSizeF area);
+
 // Text numbers of the state (from the colour value of a record: 0, 255,
 // 65280 or 16711680) and of the kind (from the colour value of a table cell's
 // background); 0 when the value names none.
