@@ -11,10 +11,19 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
-    PrepararPlataforma();
+    // A mode that opens no window (an export, a check of language files)
+    // sets QT_QPA_PLATFORM to offscreen here, before a display is looked for.
+    if (const QString sinPantalla = PrepararPlataforma(argc, argv); !sinPantalla.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(sinPantalla));
+        return 1;
+    }
+    VigilarArranquePlataforma();
     QApplication app(argc, argv);
+    PlataformaArrancada();
     EmpezarMedidaArranque();
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zendrix.Zendrix"));
