@@ -183,10 +183,11 @@ void frmTabla::picMinimizar_MouseDown()
     showMinimized();
     m_minimizandoPorImagen = false;
     // A Wayland compositor tells nobody that it has minimised or restored a
-    // window: it takes the window's focus away when it hides it and gives it
-    // back when the user brings the window back.
+    // window: it takes the window's focus away when it hides it (if it had
+    // it) and gives it back when the user brings the window back.
     if (EnWayland())
-        m_restaurarAlVolver = RestaurarAlVolver::AlPerderElFoco;
+        m_restaurarAlVolver =
+            isActiveWindow() ? RestaurarAlVolver::AlPerderElFoco : RestaurarAlVolver::AlRecuperarElFoco;
 }
 
 void frmTabla::guardarYOcultarVentanas()
