@@ -41,8 +41,8 @@ QString lineaDeFallo()
             .arg(qEnvironmentVariable("DISPLAY"), QLatin1String(elegirOtra));
     if (nombre.startsWith("wayland")) {
         const QString pantalla = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-        return QStringLiteral("zendrix: cannot open the Wayland display \"%1\" (WAYLAND_DISPLAY; Qt's Wayland "
-                              "plug-in, package qt6-wayland, opens it); %2")
+        return QStringLiteral("zendrix: cannot open the Wayland display \"%1\" (WAYLAND_DISPLAY) with Qt's "
+                              "Wayland plug-in (package qt6-wayland); %2")
             .arg(pantalla, QLatin1String(elegirOtra));
     }
     return QStringLiteral("zendrix: the platform \"%1\" cannot start; %2")
