@@ -24,7 +24,8 @@ QByteArray plataformaDeLaLinea(int argc, char **argv)
     return nombre;
 }
 
-QByteArray plataformaPedida; // the one Qt is about to start, for the failure's line
+QByteArray plataformaPedida;   // the one Qt is about to start, for the failure's line
+bool plataformaPuesta = false; // chosen here, not by the user
 
 // The platform's name without its options ("xcb:option=..."), the first of
 // a list ("wayland;xcb").
@@ -90,6 +91,7 @@ QString PrepararPlataforma(int argc, char **argv)
                               "WAYLAND_DISPLAY (a Wayland compositor) is set; set one of them, or choose a "
                               "platform with QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", plataformaPedida);
+    plataformaPuesta = true;
     return QString();
 }
 
@@ -101,6 +103,10 @@ void VigilarArranquePlataforma()
 
 void PlataformaArrancada()
 {
+    // Read once started: the programs the links open (a browser, a mail
+    // program) choose their own window system.
+    if (plataformaPuesta)
+        qunsetenv("QT_QPA_PLATFORM");
     qInstallMessageHandler(anterior);
     for (const Retenido &r : std::as_const(retenidos)) {
         const QMessageLogContext contexto(nullptr, 0, nullptr, r.categoria.constData());

@@ -28,7 +28,8 @@ QString PrepararPlataforma(int argc, char **argv);
 // that cannot start (a display that is named but does not answer, a missing
 // plug-in) ends the program with one line on standard error and status 1,
 // where Qt would abort; what Qt writes meanwhile is held back, and written
-// once the window system has started.
+// once the window system has started. A platform chosen here is not passed
+// on to the programs the program starts.
 void VigilarArranquePlataforma();
 void PlataformaArrancada();
 
