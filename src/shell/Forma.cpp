@@ -160,6 +160,8 @@ void Forma::paintEvent(QPaintEvent *)
 
 void Forma::dibujar(QPainter &p, const Trazo &t)
 {
+    // A solid rectangle's border is filled side by side: at a scale of 1 the
+    // pixels a pen draws, elsewhere no sliver of its inside beyond it.
     if (t.tipo == Tipo::Rectangulo && t.estilo == Qt::SolidLine) {
         const QRect caja(QPoint(0, 0), t.tamano);
         if (t.relleno.isValid())

@@ -7,6 +7,7 @@
 // inside conXvfb.sh; this test runs as a program of a session with only the
 // compositor does.
 
+#include "Contorno.h"
 #include "Entorno.h"
 
 #include "shell/CajaImagen.h"
@@ -126,27 +127,12 @@ void tst_wayland::initTestCase()
 
 void tst_wayland::contorno_data()
 {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("color");
-    const QColor fuera = QColor::fromRgb(blanco);
-    QTest::newRow("corner 0,0 cut") << QPoint(0, 0) << fuera;
-    QTest::newRow("top row starts at 10") << QPoint(9, 0) << fuera;
-    QTest::newRow("top row at 10") << QPoint(10, 0) << QColor(0, 255, 0);
-    QTest::newRow("row 1 starts at 8") << QPoint(7, 1) << fuera;
-    QTest::newRow("top right corner cut") << QPoint(445, 0) << fuera;
-    QTest::newRow("bottom left corner cut") << QPoint(0, 273) << fuera;
-    QTest::newRow("bottom right corner cut") << QPoint(445, 273) << fuera;
-    const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
-    for (int f = 0; f < 4; ++f) {
-        QTest::addRow("left %d", f) << QPoint(f, 100) << verdes[f];
-        QTest::addRow("right %d", f) << QPoint(445 - f, 100) << verdes[f];
-        QTest::addRow("bottom %d", f) << QPoint(300, 273 - f) << verdes[f];
-    }
+    prueba::filasDelContorno(QColor::fromRgb(blanco));
 }
 
 // The main window as the compositor shows it over its white background: its
-// outline, 446 by 274 pixels (the two rows of the window below it and the
-// corners show the background), and the frame along its edge.
+// outline, 446 by 274 pixels (the corners and the two rows of the window
+// below it show the background), and the frame along its edge.
 void tst_wayland::contorno()
 {
     QFETCH(QPoint, pixel);
