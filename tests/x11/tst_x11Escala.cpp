@@ -105,6 +105,7 @@ void tst_x11Escala::initTestCase()
 void tst_x11Escala::contornoYMarco_data()
 {
     QTest::addColumn<qreal>("escala");
+    QTest::newRow("1.25") << 1.25;
     QTest::newRow("1.5") << 1.5;
     QTest::newRow("2") << 2.0;
 }
