@@ -1,3 +1,4 @@
+#include "LineaDeOrdenes.h"
 #include "printing/CarpetaTrabajo.h"
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
@@ -17,8 +18,10 @@
 
 int main(int argc, char *argv[])
 {
-    // A mode that opens no window (an export, a check of language files)
-    // sets QT_QPA_PLATFORM to offscreen here, before a display is looked for.
+    // The command-line modes (an export, help, the version) run by themselves
+    // on the offscreen platform, before a display is looked for.
+    if (const std::optional<int> estado = EjecutarLineaDeOrdenes(argc, argv))
+        return *estado;
     if (const QString sinPantalla = PrepararPlataforma(argc, argv); !sinPantalla.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(sinPantalla));
         return 1;
