@@ -2,6 +2,7 @@
 
 #include "ConsejoTextoPlano.h"
 #include "Control.h"
+#include "LetraAjustada.h"
 #include "Linea.h"
 #include "ListaElementos.h"
 #include "language/Catalogo.h"
@@ -40,4 +41,5 @@ void TraducirControles(QWidget *ventana)
 {
     for (QWidget *control : ventana->findChildren<QWidget *>())
         traducirControl(control);
+    ReajustarLetras(ventana);
 }
