@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -773,27 +774,39 @@ void TestArchivoIdioma::incluidoEnRegla_data()
 }
 
 // Every language file that ships has the base file's keys, no more and no
-// fewer, a text wherever the base has one, instructions and a header; it is
-// Windows-1252 text with CRLF line ends, not UTF-8 and with no byte the code
-// page leaves unassigned.
+// fewer, a text wherever the base has one, instructions and a header. A file
+// whose language Windows-1252 can write is Windows-1252 text with CRLF line
+// ends, not UTF-8 and with no byte the code page leaves unassigned; a file in
+// another script is UTF-8 without a mark, with LF line ends, and is read as
+// such.
 void TestArchivoIdioma::incluidoEnRegla()
 {
     QFETCH(QString, nombre);
     const QByteArray bytes = leerFuente(nombre);
     QVERIFY(!bytes.isEmpty());
-    for (const char sinAsignar : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
-        QVERIFY2(
-            !bytes.contains(sinAsignar),
-            qPrintable(QStringLiteral("byte %1 at %2").arg(uchar(sinAsignar), 0, 16).arg(bytes.indexOf(sinAsignar))));
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
-        QVERIFY2(b >= 0x20 || (b == '\r' && bytes.mid(i + 1, 1) == "\n") ||
-                     (b == '\n' && i > 0 && bytes[i - 1] == '\r'),
-                 qPrintable(QStringLiteral("control byte %1 at %2").arg(b, 0, 16).arg(i)));
-    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString comoUtf8 = utf8.decode(bytes);
-    QVERIFY2(utf8.hasError() || comoUtf8.size() == bytes.size(), "saved as UTF-8");
+    const bool enUtf8 = !utf8.hasError() && comoUtf8.size() != bytes.size();
+    if (enUtf8) {
+        QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "UTF-8 with a mark");
+        QStringEncoder occidental("windows-1252");
+        QStringDecoder deVuelta("windows-1252");
+        if (occidental.isValid() && deVuelta.isValid())
+            QVERIFY2(deVuelta.decode(occidental.encode(comoUtf8)) != comoUtf8,
+                     "UTF-8, though Windows-1252 writes every letter of it");
+    } else {
+        for (const char sinAsignar : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+            QVERIFY2(!bytes.contains(sinAsignar), qPrintable(QStringLiteral("byte %1 at %2")
+                                                                 .arg(uchar(sinAsignar), 0, 16)
+                                                                 .arg(bytes.indexOf(sinAsignar))));
+    }
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        const bool finDeLinea = enUtf8 ? b == '\n'
+                                       : (b == '\r' && bytes.mid(i + 1, 1) == "\n") ||
+                                             (b == '\n' && i > 0 && bytes[i - 1] == '\r');
+        QVERIFY2(b >= 0x20 || finDeLinea, qPrintable(QStringLiteral("control byte %1 at %2").arg(b, 0, 16).arg(i)));
+    }
 
     const Claves base = clavesDe(leerFuente(QString::fromUtf8("ZXEspañol.lng")));
     const Claves claves = clavesDe(bytes);
@@ -813,6 +826,7 @@ void TestArchivoIdioma::incluidoEnRegla()
         todas[c.section(QLatin1Char('/'), 0, 0).toCaseFolded()].insert(c.section(QLatin1Char('/'), 1).toCaseFolded());
     const Perfil espanol = Perfil::DesdeBytes(leerFuente(QString::fromUtf8("ZXEspañol.lng")), todas);
     const Perfil archivo = Perfil::DesdeBytes(bytes, todas);
+    QCOMPARE(archivo.CodificacionLeida(), enUtf8 ? Codificacion::Utf8 : Codificacion::Windows1252);
     for (const QString &c : base.claves) {
         const QString seccion = c.section(QLatin1Char('/'), 0, 0);
         const QString clave = c.section(QLatin1Char('/'), 1);

@@ -316,8 +316,9 @@ void TestCodificacion::incluidosEnCualquierCodificacion_data()
         QTest::newRow(qPrintable(n)) << n;
 }
 
-// The files that ship are Windows-1252 and read as such; their text saved in
-// any other encoding fills the catalogue and the header exactly as they do.
+// The files that ship are Windows-1252, or UTF-8 for scripts that
+// Windows-1252 cannot write, and read as such; their text saved in any other
+// encoding fills the catalogue and the header exactly as they do.
 // Decoded by the system's own converter, so that reading them is held to it.
 void TestCodificacion::incluidosEnCualquierCodificacion()
 {
@@ -328,11 +329,15 @@ void TestCodificacion::incluidosEnCualquierCodificacion()
     QFile incluido(QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre));
     QVERIFY(incluido.open(QIODevice::ReadOnly));
     const QByteArray bytes = incluido.readAll();
-    const QString texto = sistema.decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString comoUtf8 = utf8.decode(bytes);
+    const bool enUtf8 = !utf8.hasError() && comoUtf8.size() != bytes.size();
+    const QString texto = enUtf8 ? comoUtf8 : sistema.decode(bytes);
     QVERIFY(!sistema.hasError());
 
     escribir(nombre, bytes);
-    QCOMPARE(Perfil::Leer(ruta(nombre), PedidoIdioma()).CodificacionLeida(), Codificacion::Windows1252);
+    QCOMPARE(Perfil::Leer(ruta(nombre), PedidoIdioma()).CodificacionLeida(),
+             enUtf8 ? Codificacion::Utf8 : Codificacion::Windows1252);
     QVERIFY(CargarArchivoIdioma(nombre));
     const Catalogo original = catalogo();
     const CabeceraIdioma cabecera = LeerCabecera(nombre);
