@@ -5,6 +5,7 @@
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
 #include "language/modIdioma.h"
+#include "language/modIdiomaEspañol.h"
 #include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -16,6 +17,7 @@
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QShowEvent>
 
 using namespace Colores;
 
@@ -129,8 +131,28 @@ void frmSeleccionarIdioma::Cargar()
     m_chkCargar->setChecked(true);
     m_fleArchivosLNG->clear();
     m_fleArchivosLNG->addItems(ArchivosIdioma());
-    if (m_fleArchivosLNG->count() > 0)
-        m_fleArchivosLNG->setCurrentRow(0);
+    elegirEnUso();
+}
+
+void frmSeleccionarIdioma::elegirEnUso()
+{
+    // The file loaded, or for the built-in Spanish its own file where one is
+    // listed; with neither, the selection and header stay as they are (the
+    // built-in header, until a file is picked).
+    const QString enUso = IdiomaCargado();
+    const QList<QListWidgetItem *> items =
+        enUso.isEmpty() ? m_fleArchivosLNG->findItems(ArchivoEspanol(), Qt::MatchFixedString)
+                        : m_fleArchivosLNG->findItems(enUso, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!items.isEmpty())
+        m_fleArchivosLNG->setCurrentItem(items.first());
+}
+
+void frmSeleccionarIdioma::showEvent(QShowEvent *e)
+{
+    // It opens on the language in use, whatever was browsed before it closed.
+    if (!e->spontaneous())
+        elegirEnUso();
+    Ventana::showEvent(e);
 }
 
 void frmSeleccionarIdioma::MostrarInfoIdioma(const QString &archivo)

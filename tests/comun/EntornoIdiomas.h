@@ -113,6 +113,14 @@ inline void elegir(const QString &archivo)
                       lista()->visualItemRect(items.first()).center());
 }
 
+// The window shown and the file's row clicked.
+inline void mostrarYElegir(const QString &archivo)
+{
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    elegir(archivo);
+}
+
 inline void pulsarCargar()
 {
     emit ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma"))->Click();

@@ -58,6 +58,7 @@ void TestCargaIdioma::consejoSinFormato()
     QVERIFY(celda);
     tabla->show();
     QVERIFY(QTest::qWaitForWindowExposed(tabla));
+    mostrarYElegir(QStringLiteral("ZXMarcado.lng"));
     pulsarCargar();
     QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
 
@@ -107,7 +108,7 @@ void TestCargaIdioma::idiomaAlInicio_data()
 // The stored choice decides the start's language; the start never changes
 // it. A choice from which no text can be read starts in Spanish, as a missing
 // one does. A file of 100,000 sections lies in the folder at every start and
-// is the first listed, so the language window reads its header each time.
+// is the first listed.
 void TestCargaIdioma::idiomaAlInicio()
 {
     QFETCH(QString, elegido);
@@ -154,7 +155,13 @@ void TestCargaIdioma::idiomaAlInicio()
     QVERIFY(ajustes.open(QIODevice::ReadOnly));
     QCOMPARE(ajustes.readAll(), guardados);
     QCOMPARE(lista()->item(0)->text(), QStringLiteral("ZXAEnorme.lng"));
-    QCOMPARE(caption("frmSeleccionarIdioma", "lblQueIdioma"), QStringLiteral("Enorme"));
+    // The language window opens on the file in use, with its header.
+    QCOMPARE(ventana()->ArchivoSeleccionado(), espanol ? QString() : elegido);
+    const QString idioma = elegido == QLatin1String("ZXPrueba.lng")    ? QStringLiteral("Prueba")
+                           : elegido == QLatin1String("ZXAEnorme.lng") ? QStringLiteral("Enorme")
+                           : espanol                                   ? QStringLiteral("Spanish")
+                                                                       : QString();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblQueIdioma"), idioma);
     for (const char *fuera : {"ZXCarpeta.lng", "ZXTuberia.lng", "ZXEnlace.lng", "ZXGrande.lng"})
         QVERIFY2(lista()->findItems(QLatin1String(fuera), Qt::MatchExactly).isEmpty(), fuera);
 }
