@@ -42,12 +42,12 @@ constexpr char nombreRegistro[] = "zendrix-letras";
 class RegistroLetras final : public QObject
 {
 public:
-    static RegistroLetras *De(QWidget *ventana, bool crear)
+    static RegistroLetras *De(const QWidget *ventana, bool crear)
     {
         auto *r = static_cast<RegistroLetras *>(
             ventana->findChild<QObject *>(QLatin1String(nombreRegistro), Qt::FindDirectChildrenOnly));
         if (!r && crear) {
-            r = new RegistroLetras(ventana);
+            r = new RegistroLetras(const_cast<QWidget *>(ventana));
             r->setObjectName(QLatin1String(nombreRegistro));
         }
         return r;
@@ -231,4 +231,31 @@ void ReajustarLetras(QWidget *ventana)
             if (!m->m_comun)
                 m->m_propio->Ajustar();
     }
+}
+
+QList<InformeLetra> InformeLetras(const QWidget *ventana)
+{
+    QList<InformeLetra> informe;
+    const RegistroLetras *r = RegistroLetras::De(ventana, false);
+    if (!r)
+        return informe;
+    for (const LetraAjustada *m : r->miembros) {
+        InformeLetra i;
+        i.control = m->Control();
+        i.grupo = m->GrupoDeLetra();
+        const QFont &puesta = i.control->font();
+        const QFont &disenada = m->Disenada();
+        if (puesta.family() != disenada.family())
+            i.letra = InformeLetra::Letra::Estrecha;
+        else if (!(puesta == disenada))
+            i.letra = InformeLetra::Letra::Menor;
+        for (const Medida &medida : m->Medidas()) {
+            if (!TextoCabe(disenada, medida.texto, medida.sitio, medida.envolver))
+                i.noCaben << medida.texto;
+            if (!TextoCabe(puesta, medida.texto, medida.sitio, medida.envolver))
+                i.cortados << medida.texto;
+        }
+        informe << i;
+    }
+    return informe;
 }

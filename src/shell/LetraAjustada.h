@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,9 @@ public:
     int Exceso(const QFont &letra) const;
     void Poner(const QFont &letra);
 
+    QWidget *Control() const { return m_control; }
+    const QList<Medida> &Medidas() const { return m_medidas; }
+
 private:
     friend void ReajustarLetras(QWidget *ventana);
     GrupoLetra *grupo();
@@ -68,3 +72,25 @@ private:
 // After a language load: every caption of the window measured again in the
 // room it has now, and every group's font fitted to them.
 void ReajustarLetras(QWidget *ventana);
+
+// How a caption came out of its group's fitting, for telling a translator
+// which texts are too long: the font its group took, its texts that do not
+// fit in the design font, and those that do not fit even in the font taken
+// (they are cut or overflow).
+struct InformeLetra
+{
+    enum class Letra : std::uint8_t {
+        Disenada, // the design font
+        Menor,    // the design face, smaller
+        Estrecha, // the narrow face
+    };
+    const QWidget *control = nullptr;
+    Grupo grupo = Grupo::Propio;
+    Letra letra = Letra::Disenada;
+    QStringList noCaben;
+    QStringList cortados;
+};
+
+// Every caption of the window as fitted now (after ReajustarLetras, or once
+// a language is applied), in the order the captions were made.
+QList<InformeLetra> InformeLetras(const QWidget *ventana);

@@ -395,6 +395,8 @@ private slots:
     void grupos_data();
     void grupos();
     void marcosDeBotones();
+    void informe_data();
+    void informe();
 
 private:
     void cargarIdioma(const QString &archivo);
@@ -790,6 +792,44 @@ void TestRotulos::marcosDeBotones()
     }
     QVERIFY(marcos >= 16);
     QVERIFY2(malos.isEmpty(), qPrintable(malos.join(QLatin1Char('\n'))));
+}
+
+void TestRotulos::informe_data()
+{
+    QTest::addColumn<QString>("texto"); // the print button's caption in the file
+    QTest::addColumn<int>("letra");     // the font its group takes
+    QTest::addColumn<bool>("noCabe");   // not at the design font
+    QTest::addColumn<bool>("cortado");  // not even in the font taken
+    using L = InformeLetra::Letra;
+    QTest::newRow("fits") << "IMPRIMIR" << int(L::Disenada) << false << false;
+    QTest::newRow("a size smaller") << "IMPRIMIR HOY" << int(L::Menor) << true << false;
+    QTest::newRow("narrow face") << "IMPRIMIR LA HOJA" << int(L::Estrecha) << true << false;
+    QTest::newRow("cut") << "IMPRIMIR LA HOJA DE DATOS ENTERA" << int(L::Estrecha) << true << true;
+}
+
+// After a file is loaded, the window's report names the caption whose text
+// does not fit and the font its group took; the other label-buttons share
+// that font but are not named.
+void TestRotulos::informe()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, letra);
+    QFETCH(bool, noCabe);
+    QFETCH(bool, cortado);
+    escribir(QStringLiteral("ZXLargo.lng"), cabecera("Largo", "[STRINGS]\r\n22=" + texto.toUtf8() + "\r\n"));
+    auto *principal = prueba::iniciar<frmTabla>();
+    cargarIdioma(QStringLiteral("ZXLargo.lng"));
+    QMap<QString, InformeLetra> porNombre;
+    for (const InformeLetra &i : InformeLetras(principal))
+        porNombre.insert(i.control->objectName(), i);
+    const InformeLetra imprimir = porNombre.value(QStringLiteral("lblImprimir"));
+    const InformeLetra graficas = porNombre.value(QStringLiteral("lblGraficas"));
+    QCOMPARE(imprimir.grupo, Grupo::Botones);
+    QCOMPARE(int(imprimir.letra), letra);
+    QCOMPARE(int(graficas.letra), letra);
+    QCOMPARE(imprimir.noCaben, noCabe ? QStringList{texto} : QStringList());
+    QCOMPARE(imprimir.cortados, cortado ? QStringList{texto} : QStringList());
+    QCOMPARE(graficas.noCaben, QStringList());
 }
 
 QTEST_MAIN(TestRotulos)
