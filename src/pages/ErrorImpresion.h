@@ -3,8 +3,9 @@
 #include <QString>
 
 // The errors a print job can meet, with the numbers and descriptions the
-// error message shows; only the words before the number ("Error número")
-// follow the loaded language.
+// error message shows. The words before the number ("Error número") and the
+// descriptions follow the loaded language; a file without the descriptions
+// gives them in English or Spanish, as the user's languages prefer.
 struct ErrorImpresion
 {
     int numero;

@@ -11,6 +11,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/Traduccion.h"
 #include "shell/Ventana.h"
 
 using namespace Colores;
@@ -130,14 +131,14 @@ constexpr DisenoEtiqueta rotulos[] = {
 struct DisenoAyuda
 {
     const char *nombre;
-    const char *ayuda;
+    int ayuda; // its tooltip's text
 };
 
 constexpr DisenoAyuda ayudas[] = {
-    {"lblSimbolo", "Símbolo químico"},
-    {"lblNom", "Nombre"},
-    {"lblPesAt", "Peso atómico"},
-    {"lblValencia", "Valencia"},
+    {"lblSimbolo", TextoConsejo::Simbolo},
+    {"lblNom", TextoConsejo::Nombre},
+    {"lblPesAt", TextoConsejo::Peso},
+    {"lblValencia", TextoConsejo::Valencia},
 };
 
 constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", amarillo};
@@ -282,7 +283,7 @@ void crearRotulos(Ventana *v, ControlesTabla2 &c)
     for (const DisenoEtiqueta &d : rotulos)
         CrearEtiqueta(v, d);
     for (const DisenoAyuda &a : ayudas)
-        v->findChild<Etiqueta *>(QString::fromUtf8(a.nombre))->setToolTip(QString::fromUtf8(a.ayuda));
+        PonerConsejo(v->findChild<Etiqueta *>(QString::fromUtf8(a.nombre)), a.ayuda);
     c.lblInfo = v->findChild<Etiqueta *>(QStringLiteral("lblInfo"));
     // It shows the hint to lock the box or the one to unlock it, in one font.
     c.lblInfo->PonerTextosPosibles([] {

@@ -3,6 +3,7 @@
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
+#include "language/Catalogo.h"
 #include "language/modIdioma.h"
 #include "pages/Twips.h"
 #include "shell/CajaImagen.h"
@@ -12,6 +13,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/ListaElementos.h"
+#include "shell/Traduccion.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -138,7 +140,7 @@ void frmTabla::crearLeyenda()
         CrearEtiqueta(this, d);
     for (const DisenoEtiqueta &d : leyenda)
         CrearEtiqueta(this, d);
-    findChild<Etiqueta *>(QStringLiteral("lblInfo1"))->setToolTip(QStringLiteral("Se aplica al nombre"));
+    PonerConsejo(findChild<Etiqueta *>(QStringLiteral("lblInfo1")), TextoConsejo::AlNombre);
     // A note's marker stands a word space before the note, as laid out.
     for (const char *marcador : {"lblInfo1", "lblInfo2", "lblInfo4"})
         findChild<Etiqueta *>(QLatin1String(marcador))->PonerHueco(30);

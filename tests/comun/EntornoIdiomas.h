@@ -30,6 +30,7 @@ inline void copiarIncluido(const QString &nombre, const QString &donde = carpeta
 {
     const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
     QVERIFY(QDir().mkpath(donde));
+    QFile::remove(QDir(donde).filePath(nombre)); // a copy an earlier case left
     QVERIFY2(QFile::copy(origen, QDir(donde).filePath(nombre)), qPrintable(origen));
 }
 

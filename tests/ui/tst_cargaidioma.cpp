@@ -28,6 +28,8 @@ private slots:
     void cleanup() { prueba::reiniciar(); }
 
     void consejoSinFormato();
+    void consejosTraducidos_data();
+    void consejosTraducidos();
     void idiomaAlInicio_data();
     void idiomaAlInicio();
     void cargaCompleta_data();
@@ -72,6 +74,44 @@ void TestCargaIdioma::consejoSinFormato()
     QTextDocument mostrado;
     mostrado.setHtml(consejo->text());
     QCOMPARE(mostrado.toPlainText(), QString::fromLatin1(marcado));
+}
+
+void TestCargaIdioma::consejosTraducidos_data()
+{
+    QTest::addColumn<QString>("archivo"); // loaded from the language window
+    QTest::addColumn<QStringList>("consejos");
+    const QStringList espanol{QString::fromUtf8("Símbolo químico"), "Nombre", QString::fromUtf8("Masa atómica"),
+                              "Valencia", "Se aplica al nombre"};
+    QTest::newRow("built-in") << "" << espanol;
+    QTest::newRow("English") << "ZXEnglish.lng"
+                             << QStringList{"Chemical symbol", "Name", "Atomic mass", "Valence", "Applies to the name"};
+    QTest::newRow("Russian") << QString::fromUtf8("ZXРусский.lng")
+                             << QString::fromUtf8("Химический символ|Название|Атомная масса|Валентность|"
+                                                  "Относится к названию")
+                                    .split(QLatin1Char('|'));
+    QTest::newRow("a file without them") << "ZXSin.lng" << espanol;
+}
+
+// The table window's card captions and the main window's note marker show
+// their tooltips in the language loaded, in Spanish when the file lacks them.
+void TestCargaIdioma::consejosTraducidos()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QStringList, consejos);
+    if (archivo == QLatin1String("ZXSin.lng"))
+        escribir(archivo, cabecera("Sin", "[STRINGS]\r\n6=Name\r\n"));
+    else if (!archivo.isEmpty())
+        copiarIncluido(archivo);
+    prueba::iniciar<frmTabla>();
+    if (!archivo.isEmpty()) {
+        mostrarYElegir(archivo);
+        QTest::mouseClick(ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
+    }
+    QStringList vistos;
+    for (const char *n : {"lblSimbolo", "lblNom", "lblPesAt", "lblValencia"})
+        vistos << Ventana::Buscar(QStringLiteral("frmTabla2"))->findChild<QWidget *>(QLatin1String(n))->toolTip();
+    vistos << Ventana::Buscar(QStringLiteral("frmTabla"))->findChild<QWidget *>(QStringLiteral("lblInfo1"))->toolTip();
+    QCOMPARE(vistos, consejos);
 }
 
 void TestCargaIdioma::idiomaAlInicio_data()

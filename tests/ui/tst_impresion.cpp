@@ -13,6 +13,7 @@
 #include "windows/frmTabla2.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using Trazo = SuperficieGrabada::Trazo;
 using TipoTrazo = SuperficieGrabada::Tipo;
@@ -257,47 +258,61 @@ void TestImpresion::errorAbandonaElTrabajo_data()
     QTest::addColumn<QString>("superior");
     QTest::addColumn<QString>("lateral");
     QTest::addColumn<bool>("conImpresora");
-    QTest::addColumn<QString>("texto174");
+    QTest::addColumn<QString>("archivo"); // the language loaded: none, the shipped English, or one with text 174 alone
+    QTest::addColumn<bool>("inglesa");    // English comes first among the user's languages
     QTest::addColumn<QString>("mensaje");
 
     const QString noNumero = QStringLiteral("13\r\n\r\nEl margen no es un número.");
     const QString desborde = QStringLiteral("6\r\n\r\nDesbordamiento: el margen es demasiado grande.");
+    const QString otro = QStringLiteral("ZXOtro.lng"), ingles = QStringLiteral("ZXEnglish.lng");
     QTest::newRow("letters") << "abc"
-                             << "2" << true << ""
-                             << "Error número " + noNumero;
+                             << "2" << true << "" << false << "Error número " + noNumero;
     QTest::newRow("empty side margin") << "2"
-                                       << "" << true << ""
-                                       << "Error número " + noNumero;
+                                       << "" << true << "" << false << "Error número " + noNumero;
     QTest::newRow("9999 overflows") << "9999"
-                                    << "2" << true << ""
-                                    << "Error número " + desborde;
+                                    << "2" << true << "" << false << "Error número " + desborde;
     QTest::newRow("side margin 3261 overflows") << "2"
-                                                << "3261" << true << ""
-                                                << "Error número " + desborde;
+                                                << "3261" << true << "" << false << "Error número " + desborde;
     QTest::newRow("no default printer") << "2"
-                                        << "2" << false << ""
+                                        << "2" << false << "" << false
                                         << "Error número 484\r\n\r\nNo hay ninguna impresora predeterminada.";
     QTest::newRow("letters without a default printer") << "abc"
-                                                       << "2" << false << ""
-                                                       << "Error número " + noNumero;
-    QTest::newRow("text 174 of a language file") << "x"
-                                                 << "2" << true << "Error number"
-                                                 << "Error number " + noNumero;
+                                                       << "2" << false << "" << false << "Error número " + noNumero;
+    QTest::newRow("a file without descriptions") << "x"
+                                                 << "2" << true << otro << false << "Error number " + noNumero;
+    QTest::newRow("a file without descriptions, English user")
+        << "x"
+        << "2" << true << otro << true << "Error number 13\r\n\r\nThe margin is not a number.";
+    QTest::newRow("the English file") << "x"
+                                      << "2" << true << ingles << false
+                                      << "Error number 13\r\n\r\nThe margin is not a number.";
+    QTest::newRow("the English file, overflow")
+        << "9999"
+        << "2" << true << ingles << false << "Error number 6\r\n\r\nOverflow: the margin is too large.";
+    QTest::newRow("the English file, no default printer")
+        << "2"
+        << "2" << false << ingles << false << "Error number 484\r\n\r\nThere is no default printer.";
 }
 
-// A failed job shows the one box and leaves nothing drawn, nothing sent.
+// A failed job shows the one box, in the language loaded, and leaves nothing
+// drawn, nothing sent.
 void TestImpresion::errorAbandonaElTrabajo()
 {
     QFETCH(QString, superior);
     QFETCH(QString, lateral);
     QFETCH(bool, conImpresora);
-    QFETCH(QString, texto174);
+    QFETCH(QString, archivo);
+    QFETCH(bool, inglesa);
     QFETCH(QString, mensaje);
-    if (!texto174.isEmpty()) {
-        prueba::escribir(QStringLiteral("ZXOtro.lng"),
-                         prueba::cabecera("Otro", "[STRINGS]\r\n174=" + texto174.toLatin1() + "\r\n"));
-        CargarIdioma(QStringLiteral("ZXOtro.lng"), QString());
-    }
+    const QLocale antes;
+    const auto restaurar = qScopeGuard([&] { QLocale::setDefault(antes); });
+    QLocale::setDefault(inglesa ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale(QLocale::Spanish));
+    if (archivo == QLatin1String("ZXEnglish.lng"))
+        prueba::copiarIncluido(archivo);
+    else if (!archivo.isEmpty())
+        prueba::escribir(archivo, prueba::cabecera("Otro", "[STRINGS]\r\n174=Error number\r\n"));
+    if (!archivo.isEmpty())
+        CargarIdioma(archivo, QString());
     if (!conImpresora)
         PonerFabricaDeSuperficies([]() -> std::shared_ptr<Superficie> { throw ErrorImpresion::SinImpresora(); });
     imprimirDesde(QStringLiteral("frmTabla"));
@@ -316,7 +331,7 @@ void TestImpresion::errorAbandonaElTrabajo()
     QCOMPARE(caja.botones, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(caja.formato, Qt::PlainText);
     // A bad margin opens no job at all; any job opened is abandoned, nothing drawn.
-    if (mensaje.contains(QStringLiteral("margen")))
+    if (mensaje.contains(QStringLiteral(" 13\r")) || mensaje.contains(QStringLiteral(" 6\r")))
         QVERIFY(m_paginas.isEmpty());
     for (const auto &pagina : m_paginas) {
         const QList<Trazo> &t = pagina->Trazos();
