@@ -1,6 +1,8 @@
+#include "printing/CarpetaTrabajo.h"
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
 #include "shell/Plataforma.h"
+#include "shell/Senales.h"
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 #include "windows/Ventanas.h"
@@ -24,6 +26,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icono);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
+    // Asked to end by the system, the program ends as when the user closes it.
+    TerminarConSenales([] { TerminarPrograma(); });
+    BarrerCarpetasHuerfanas();
     RegistrarVentanas();
     Ventana *principal = CargarVentana(VentanaPrincipal());
     if (!ProgramaTerminado())

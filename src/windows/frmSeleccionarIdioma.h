@@ -38,6 +38,8 @@ protected:
 
 private:
     void elegirEnUso();
+    // Tells the user when the stored choice could not be written.
+    void avisarSiNoSeGuardo(bool guardado);
     void crearInformacion();
     void crearBotones();
 
