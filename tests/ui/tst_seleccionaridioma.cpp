@@ -340,8 +340,7 @@ void TestSeleccionarIdioma::eleccionQueNoSePuedeGuardar()
     });
     escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "[STRINGS]\r\n22=PRUEBA\r\n224=No se guardó en:\r\n"));
     prueba::iniciar<frmTabla>();
-    ventana()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    mostrarYElegir(QStringLiteral("ZXPrueba.lng"));
     // Unchecking removes a stored choice at once, and says so when it cannot.
     CajaMensaje alDesmarcar;
     if (casilla()->isChecked() != marcada)
