@@ -1,3 +1,4 @@
+#include "LineaDeOrdenes.h"
 #include "printing/CarpetaTrabajo.h"
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> estado = EjecutarLineaDeOrdenes(argc, argv))
+        return *estado;
     PrepararPlataforma();
     QApplication app(argc, argv);
     EmpezarMedidaArranque();
