@@ -3,6 +3,7 @@
 #include "CajaImagen.h"
 #include "Control.h"
 #include "Controles.h"
+#include "Forma.h"
 #include "RatonTwips.h"
 #include "Ventana.h"
 #include "pages/Twips.h"
@@ -467,7 +468,7 @@ void Etiqueta::paintEvent(QPaintEvent *e)
     QLabel::paintEvent(e);
     if (m_borde) {
         QPainter p(this);
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (const QRect &lado : LadosDelBorde(rect()))
+            p.fillRect(lado, QColor(0, 0, 0));
     }
 }
