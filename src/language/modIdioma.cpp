@@ -13,6 +13,7 @@ namespace {
 
 bool cargando = false;
 VentanasIdioma *ventanasActuales = nullptr;
+QString cargado;
 
 } // namespace
 
@@ -31,10 +32,18 @@ void CargarIdioma(const QString &archivo, const QString &excluida)
         ~Fin() { cargando = false; }
     } fin;
 
-    if (archivo == QLatin1String("Interna") || !CargarArchivoIdioma(archivo))
+    cargado.clear();
+    if (archivo != QLatin1String("Interna") && CargarArchivoIdioma(archivo))
+        cargado = archivo;
+    else
         CargarIdiomaInterno();
     TraducirFormulario(excluida);
     ActualizarNombres();
+}
+
+QString IdiomaCargado()
+{
+    return cargado;
 }
 
 void TraducirFormulario(const QString &excluida)

@@ -37,5 +37,8 @@ public:
 void PonerVentanasIdioma(VentanasIdioma *ventanas);
 
 void CargarIdioma(const QString &archivo, const QString &excluida);
+// The language file whose texts the last load read; empty when the built-in
+// Spanish texts were loaded.
+QString IdiomaCargado();
 void TraducirFormulario(const QString &excluida);
 void ActualizarNombres();

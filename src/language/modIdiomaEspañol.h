@@ -11,6 +11,9 @@
 
 void CargarIdiomaInterno();
 
+// The language file that ships holding the built-in texts.
+QString ArchivoEspanol();
+
 // The collaboration message of the built-in set, with the product's web address.
 QString ColaborarEspanol();
 

@@ -29,6 +29,8 @@ BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d)
     etiqueta->setCursor(Qt::PointingHandCursor);
     const Pulsador *p = Pulsador::Hacer(etiqueta, QColor::fromRgb(d.etiqueta.letra));
     QObject::connect(p, &Pulsador::Pulsado, etiqueta, &Etiqueta::Click);
+    etiqueta->PonerGrupo(Grupo::Botones);
+    etiqueta->PonerMarcos(marco, marco2);
     return {etiqueta, marco, marco2};
 }
 

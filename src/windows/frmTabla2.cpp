@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int textoSiguiendo = 50;
-constexpr int textoBloqueado = 51;
-
 // Letters typed further apart than this start a new symbol.
 constexpr qint64 pausaEntreLetras = 1000; // milliseconds
 
@@ -70,6 +67,7 @@ frmTabla2::frmTabla2()
     setFont(FuenteDe(SansSerif));
     m_c = CrearControlesTabla2(this);
     m_tarjeta = TarjetaElemento::Buscar(m_c.picTodo);
+    PrepararNombre(m_tarjeta);
     conectar();
     conectarTeclado();
     NombrarPorRotulos(this, RotulosTarjeta);
@@ -238,7 +236,7 @@ void frmTabla2::lbl_Click(int numero)
     Forma *marco = m_c.shpSeleccionado;
     if (bloqueadoEn(numero)) {
         marco->hide();
-        ponerInfo(textoSiguiendo);
+        ponerInfo(TextoSiguiendo);
         ponerBloqueada(0);
     } else if (!marco->isHidden()) {
         marco->move(lugarCelda(numero).topLeft());
@@ -249,7 +247,7 @@ void frmTabla2::lbl_Click(int numero)
         // The move that reached the cell has already shown its element.
         marco->move(lugarCelda(numero).topLeft());
         marco->show();
-        ponerInfo(textoBloqueado);
+        ponerInfo(TextoBloqueado);
         ponerBloqueada(numero);
     }
 }
@@ -294,7 +292,7 @@ void frmTabla2::ponerGruposRomanos()
 
 void frmTabla2::opt_Click(const DisenoFiltro &filtro)
 {
-    ponerInfo(textoSiguiendo);
+    ponerInfo(TextoSiguiendo);
     m_c.shpSeleccionado->hide();
     ponerBloqueada(0);
     const Filtro &f = *FiltroDe(filtro.codigo);
