@@ -221,12 +221,19 @@ void TestTeclado::marcaSoloConTeclado()
     QCOMPARE(nombreDeFoco(), QStringLiteral("lblImprimir"));
     const QImage marcada = imprimir->grab().toImage();
     QVERIFY(marcada != antes);
-    // The mark is a dotted line in the caption's colour, inside the box.
+    // The mark is a dotted rectangle in the caption's colour, two pixels
+    // inside the box: its top and bottom lines run dot by dot from side to
+    // side, counted where the caption does not show already.
     const QRgb verde = qRgb(0, 255, 0);
-    int puntos = 0;
-    for (int x = 0; x < marcada.width(); ++x)
-        puntos += marcada.pixel(x, 2) == verde;
-    QVERIFY2(puntos > marcada.width() / 3 && puntos < marcada.width(), qPrintable(QString::number(puntos)));
+    for (const int y : {2, marcada.height() - 3}) {
+        QList<int> puntos;
+        for (int x = 0; x < marcada.width(); ++x)
+            if (marcada.pixel(x, y) == verde && antes.pixel(x, y) != verde)
+                puntos << x;
+        const QString visto = QStringLiteral("row %1: %2 dots").arg(y).arg(puntos.size());
+        QVERIFY2(puntos.size() > marcada.width() / 4 && puntos.size() < marcada.width() / 2, qPrintable(visto));
+        QVERIFY2(puntos.first() <= 5 && puntos.last() >= marcada.width() - 6, qPrintable(visto));
+    }
     tecla(Qt::Key_Backtab);
     QCOMPARE(imprimir->grab().toImage(), antes);
 }
