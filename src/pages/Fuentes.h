@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The faces the windows ask for by their design names, drawn with faces the
 // set-up scripts install, and the font a caption takes so that its text fits
@@ -31,3 +33,11 @@ bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, boo
 // smoothed) and then smaller sizes down to three quarters of it; when none
 // fits, the narrowest.
 QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver);
+
+// The faces the program draws its texts in, as installed: the stand-ins of
+// the design faces and their narrow faces, those the machine has.
+QStringList CarasDelPrograma();
+
+// The characters of a text that none of those faces draws, each once, in
+// the order they come.
+QList<char32_t> LetrasSinCara(const QString &texto);
