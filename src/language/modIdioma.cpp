@@ -14,14 +14,9 @@ namespace {
 bool cargando = false;
 VentanasIdioma *ventanasActuales = nullptr;
 
-} // namespace
-
-void PonerVentanasIdioma(VentanasIdioma *ventanas)
-{
-    ventanasActuales = ventanas;
-}
-
-void CargarIdioma(const QString &archivo, const QString &excluida)
+// The catalogue filled by llenar, then every window rewritten from it;
+// nothing while another load is under way.
+template <typename Llenar> void cargar(Llenar llenar, const QString &excluida)
 {
     if (cargando)
         return;
@@ -31,10 +26,31 @@ void CargarIdioma(const QString &archivo, const QString &excluida)
         ~Fin() { cargando = false; }
     } fin;
 
-    if (archivo == QLatin1String("Interna") || !CargarArchivoIdioma(archivo))
-        CargarIdiomaInterno();
+    llenar();
     TraducirFormulario(excluida);
     ActualizarNombres();
+}
+
+} // namespace
+
+void PonerVentanasIdioma(VentanasIdioma *ventanas)
+{
+    ventanasActuales = ventanas;
+}
+
+void CargarIdioma(const QString &archivo, const QString &excluida)
+{
+    cargar(
+        [&] {
+            if (archivo == QLatin1String("Interna") || !CargarArchivoIdioma(archivo))
+                CargarIdiomaInterno();
+        },
+        excluida);
+}
+
+void CargarIdiomaDeRuta(const QString &ruta, const QString &excluida)
+{
+    cargar([&] { LeerIdioma(ruta); }, excluida);
 }
 
 void TraducirFormulario(const QString &excluida)

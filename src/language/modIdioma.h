@@ -37,5 +37,8 @@ public:
 void PonerVentanasIdioma(VentanasIdioma *ventanas);
 
 void CargarIdioma(const QString &archivo, const QString &excluida);
+// The same load from a language file at any path, read as it is (a file
+// being checked, not one of the two folders' files).
+void CargarIdiomaDeRuta(const QString &ruta, const QString &excluida);
 void TraducirFormulario(const QString &excluida);
 void ActualizarNombres();
