@@ -26,6 +26,16 @@ void prepararAplicacion()
     RegistrarVentanas();
 }
 
+// Qt's notes (no runtime folder, no window masks offscreen) would stand among
+// the check's lines; only its critical messages are let through.
+QtMessageHandler anterior = nullptr;
+
+void soloCriticos(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        anterior(tipo, contexto, mensaje);
+}
+
 // zendrix --check-language FILE: no window shown, no display needed.
 int comprobarIdioma(int argc, char *argv[])
 {
@@ -36,6 +46,7 @@ int comprobarIdioma(int argc, char *argv[])
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    anterior = qInstallMessageHandler(soloCriticos);
     int soloElPrograma = 1;
     QApplication app(soloElPrograma, argv);
     prepararAplicacion();

@@ -4,7 +4,15 @@
 
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+
+namespace {
+
+// The text of a caption that does not fit, kept on its control.
+constexpr char propiedadNoCabe[] = "zendrix-no-cabe";
+
+} // namespace
 
 bool LetraAjustada::FuenteCambiada(const QWidget *control)
 {
@@ -22,6 +30,7 @@ void LetraAjustada::Ajustar(QWidget *control, const QString &texto, const QSize 
         FuenteCambiada(control);
     if (sitio.width() <= 0) {
         poner(control, m_disenada);
+        control->setProperty(propiedadNoCabe, QVariant());
         return;
     }
     if (!m_medida || texto != m_texto || sitio != m_sitio || envolver != m_envolver) {
@@ -32,12 +41,14 @@ void LetraAjustada::Ajustar(QWidget *control, const QString &texto, const QSize 
         m_medida = true;
     }
     poner(control, m_ajustada);
+    control->setProperty(propiedadNoCabe, TextoCabe(m_ajustada, texto, sitio, envolver) ? QVariant() : texto);
 }
 
 void LetraAjustada::Restaurar(QWidget *control)
 {
     if (m_conocida)
         poner(control, m_disenada);
+    control->setProperty(propiedadNoCabe, QVariant());
 }
 
 void LetraAjustada::poner(QWidget *control, const QFont &letra)
@@ -47,4 +58,13 @@ void LetraAjustada::poner(QWidget *control, const QFont &letra)
     m_poniendo = true;
     control->setFont(letra);
     m_poniendo = false;
+}
+
+QList<RotuloQueNoCabe> RotulosQueNoCaben(const QWidget *ventana)
+{
+    QList<RotuloQueNoCabe> rotulos;
+    for (const QWidget *control : ventana->findChildren<QWidget *>())
+        if (const QVariant texto = control->property(propiedadNoCabe); texto.isValid())
+            rotulos.append({control, texto.toString()});
+    return rotulos;
 }

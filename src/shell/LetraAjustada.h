@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -34,3 +35,12 @@ private:
     bool m_medida = false;
     QFont m_ajustada;
 };
+
+// A caption that runs out of its room even in the font it was given, and
+// the text that does.
+struct RotuloQueNoCabe
+{
+    const QWidget *control;
+    QString texto;
+};
+QList<RotuloQueNoCabe> RotulosQueNoCaben(const QWidget *ventana);

@@ -130,7 +130,8 @@ private slots:
         fila("cut at 254", poner(textos, "1", QString(300, u'a')), "[STRINGS] 1: cut");
         fila("undrawable character", poner("ELEMENTS", "2", QString::fromUtf8("Helium 水")),
              "[ELEMENTS] 2: no face of the program draws \"水\" (U+6C34)");
-        fila("caption too long to fit", poner(textos, "24", QStringLiteral("LOAD A LANGUAGE FILE FROM THE FOLDER")),
+        fila("caption too long to fit",
+             poner(textos, "24", QStringLiteral("LOAD A LANGUAGE FILE FROM THE FOLDER OF THE PROGRAM OR FROM YOURS")),
              "[STRINGS] 24: does not fit");
     }
 
