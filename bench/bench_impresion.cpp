@@ -1,54 +1,20 @@
 // The printouts as the windows start them: the data sheet, the graph page and
 // the table page (with no filter and with the gases filter), each drawn into a
-// PDF file at 1200 dots per inch (the window's values read, the layout, the
-// fonts and the PDF writing; the table page's pauses for pending events too).
+// PDF file at 1200 dots per inch on A4 (the window's values read, the layout,
+// the fonts and the PDF writing; the table page's pauses for pending events,
+// and the two trips to a print service that answers at once, too).
 
 #include "Entorno.h"
-#include "pages/SuperficiePintor.h"
+#include "ImpresoraDePrueba.h"
+#include "pages/SuperficiePdf.h"
 #include "printing/Impresion.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmTabla.h"
 #include "windows/frmTabla2.h"
 
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// An A4 PDF file with the printable area 10 points in, as the test queue has.
-class ArchivoPdf
-{
-protected:
-    explicit ArchivoPdf(const QString &archivo)
-        : m_pdf(archivo)
-    {
-        m_pdf.setResolution(1200);
-        m_pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                        QPageLayout::Point));
-    }
-    QPdfWriter m_pdf;
-};
-
-class SuperficiePdf final : private ArchivoPdf, public SuperficiePintor
-{
-public:
-    explicit SuperficiePdf(const QString &archivo)
-        : ArchivoPdf(archivo)
-        , SuperficiePintor(&m_pdf, 1200, 1200, m_pdf.pageLayout().paintRectPixels(1200).size())
-    {}
-    void PonerOrientacion(Orientacion orientacion) override
-    {
-        m_pdf.setPageOrientation(orientacion == Orientacion::Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
-        PonerDispositivo(1200, 1200, m_pdf.pageLayout().paintRectPixels(1200).size());
-        Empezar();
-    }
-    void TerminarDocumento() override { Cerrar(); }
-};
-
-} // namespace
 
 class BenchImpresion : public QObject
 {
@@ -64,6 +30,7 @@ private:
     void imprimir(const QString &pagina);
 
     QTemporaryDir m_carpeta;
+    std::unique_ptr<prueba::ImpresoraDePrueba> m_impresora;
     int m_paginas = 0;
 };
 
@@ -73,11 +40,12 @@ void BenchImpresion::initTestCase()
     auto *principal = prueba::iniciar<frmTabla>();
     QVERIFY(principal);
     PrepararImpresion(principal);
+    m_impresora = std::make_unique<prueba::ImpresoraDePrueba>();
 }
 
 void BenchImpresion::cleanupTestCase()
 {
-    PonerFabricaDeSuperficies({});
+    m_impresora.reset();
     prueba::reiniciar();
 }
 
@@ -105,9 +73,9 @@ void BenchImpresion::aArchivoPdf()
 {
     QFETCH(QString, pagina);
     const QString archivo = m_carpeta.filePath(pagina + QStringLiteral(".pdf"));
-    PonerFabricaDeSuperficies([this, archivo] {
+    PonerFabricaDeSuperficies([this, archivo](const Papel &papel) {
         ++m_paginas;
-        return std::make_shared<SuperficiePdf>(archivo);
+        return std::make_shared<SuperficiePdf>(papel, archivo, QStringLiteral("Zendrix"));
     });
     m_paginas = 0;
     QBENCHMARK

@@ -1,6 +1,8 @@
+#include "printing/CarpetaTrabajo.h"
 #include "shell/Control.h"
 #include "shell/MedidaArranque.h"
 #include "shell/Plataforma.h"
+#include "shell/Senales.h"
 #include "shell/Ventana.h"
 #include "shell/modGraficos.h"
 #include "windows/ComprobacionIdioma.h"
@@ -68,6 +70,9 @@ int main(int argc, char *argv[])
         icono.addPixmap(QPixmap::fromImage(ImagenIncluida(QStringLiteral(":/icono/zendrix-%1.png").arg(lado), "png")));
     QApplication::setWindowIcon(icono);
     prepararAplicacion();
+    // Asked to end by the system, the program ends as when the user closes it.
+    TerminarConSenales([] { TerminarPrograma(); });
+    BarrerCarpetasHuerfanas();
     Ventana *principal = CargarVentana(VentanaPrincipal());
     if (!ProgramaTerminado())
         TerminarMedidaArranque(principal->windowHandle());

@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -25,18 +26,29 @@ QString LeerIdiomaGuardado()
     return ajustes().value(idiomaClave, interna).toString();
 }
 
-void GuardarIdioma(const QString &archivo)
+bool GuardarIdioma(const QString &archivo)
 {
     QSettings s = ajustes();
     s.setValue(idiomaClave, archivo);
     s.sync();
+    return s.status() == QSettings::NoError;
 }
 
-void BorrarAjustes()
+bool BorrarAjustes()
 {
     QSettings s = ajustes();
+    // Without a settings file nothing is stored. (What a store that failed
+    // to write holds in memory is no guide: the file may still hold it.)
+    if (!QFileInfo(s.fileName()).isFile())
+        return true;
     s.clear();
     s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QString ArchivoAjustes()
+{
+    return ajustes().fileName();
 }
 
 QString CarpetaPrograma()

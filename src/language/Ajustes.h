@@ -8,8 +8,13 @@
 // and the user's own folder for more of them. Tests redirect all three.
 
 QString LeerIdiomaGuardado(); // "Interna" when nothing is stored
-void GuardarIdioma(const QString &archivo);
-void BorrarAjustes(); // removes the application's whole entry
+// Both say whether the store holds what was asked once they return: false
+// when the settings file cannot be written (a folder in its place, a
+// read-only folder). Removing succeeds where there is no settings file.
+bool GuardarIdioma(const QString &archivo);
+bool BorrarAjustes(); // removes the application's whole entry
+// Where the settings are kept, for the user to be told.
+QString ArchivoAjustes();
 
 QString CarpetaPrograma();
 void PonerCarpetaPrograma(const QString &carpeta); // empty: the executable's folder

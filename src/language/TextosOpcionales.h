@@ -19,7 +19,15 @@ struct TextoOpcional
 // tooltips and print error descriptions, 220-239 printing, 240-249 export,
 // 250-259 checking a language file. Rows are {number, Spanish, English}; the
 // text catalogue is sized from the last number.
-inline constexpr std::array<TextoOpcional, 0> TextosOpcionales{};
+inline constexpr auto TextosOpcionales = std::to_array<TextoOpcional>({
+    {220, "tabla periódica", "periodic table"},
+    {221, "No responde ningún servidor de impresión.", "No print server is answering."},
+    {222, "No se pudo escribir en la carpeta temporal:", "The temporary folder could not be written to:"},
+    {223, "Con estos márgenes la hoja se sale del área imprimible del papel.",
+     "With these margins the sheet goes beyond the printable area of the paper."},
+    {224, "No se pudo guardar la elección del idioma en este archivo:",
+     "The language choice could not be saved in this file:"},
+});
 
 // The largest number of the table; 0 for none.
 constexpr int UltimoOpcional(std::span<const TextoOpcional> tabla)

@@ -2,6 +2,8 @@
 
 #include "language/Catalogo.h"
 
+#include <QDir>
+
 ErrorImpresion ErrorImpresion::NoEsNumero()
 {
     return {13, QStringLiteral("El margen no es un número.")};
@@ -20,6 +22,21 @@ ErrorImpresion ErrorImpresion::SinImpresora()
 ErrorImpresion ErrorImpresion::Impresora()
 {
     return {482, QStringLiteral("La impresora no aceptó el trabajo.")};
+}
+
+ErrorImpresion ErrorImpresion::SinServidor()
+{
+    return {1001, Textos[221]};
+}
+
+ErrorImpresion ErrorImpresion::CarpetaTemporal(const QString &carpeta)
+{
+    return {1002, Textos[222] + QStringLiteral("\r\n") + QDir::toNativeSeparators(carpeta)};
+}
+
+ErrorImpresion ErrorImpresion::FueraDelPapel()
+{
+    return {1003, Textos[223]};
 }
 
 QString MensajeErrorImpresion(const ErrorImpresion &error)

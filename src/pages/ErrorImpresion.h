@@ -3,17 +3,21 @@
 #include <QString>
 
 // The errors a print job can meet, with the numbers and descriptions the
-// error message shows; only the words before the number ("Error número")
-// follow the loaded language.
+// error message shows. The words before the number ("Error número") follow
+// the loaded language, and so do the descriptions of the program's own
+// errors, numbered from 1001 on so that they are not taken for the others.
 struct ErrorImpresion
 {
     int numero;
     QString descripcion;
 
-    static ErrorImpresion NoEsNumero();     // a margin that is empty or not a number
-    static ErrorImpresion Desbordamiento(); // a margin so large that a coordinate overflows
-    static ErrorImpresion SinImpresora();   // no default printer
-    static ErrorImpresion Impresora();      // the printer refused or failed the job
+    static ErrorImpresion NoEsNumero();                            // a margin that is empty or not a number
+    static ErrorImpresion Desbordamiento();                        // a margin so large that a coordinate overflows
+    static ErrorImpresion SinImpresora();                          // no default printer
+    static ErrorImpresion Impresora();                             // the printer refused or failed the job
+    static ErrorImpresion SinServidor();                           // no print server answers, or none in time
+    static ErrorImpresion CarpetaTemporal(const QString &carpeta); // the job's folder could not be written
+    static ErrorImpresion FueraDelPapel(); // the margins put the sheet beyond the printable area
 };
 
 // The message: text 174, a blank, the number, two line breaks, the description.

@@ -81,6 +81,12 @@ QFont Superficie::FuenteDispositivo(const QPaintDevice *dispositivo) const
     return f;
 }
 
+QSizeF Superficie::AreaMilimetros() const
+{
+    return {m_area.width() / m_dpiX * Twips::MilimetrosPorPulgada,
+            m_area.height() / m_dpiY * Twips::MilimetrosPorPulgada};
+}
+
 double Superficie::AnchoTexto(const QString &texto) const
 {
     const QPaintDevice *d = DispositivoMedida();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colores.h"
+#include "Papel.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,8 +27,6 @@ class QPaintDevice;
 
 QColor ColorDeValor(ValorColor valor);
 ValorColor ValorDeColor(const QColor &color);
-
-enum class Orientacion { Vertical, Apaisada };
 
 // The units of a page model.
 enum class Unidad {
@@ -67,6 +66,10 @@ public:
     bool RellenoSolido = false;
     ValorColor ColorRelleno = ValorNegro;
     int GrosorLinea = 1; // device pixels
+
+    // The drawable area (a printer's printable area, a picture) as the page
+    // model's orientation sets it, in millimetres.
+    QSizeF AreaMilimetros() const;
 
     // The extent of a text in the current font, in units.
     double AnchoTexto(const QString &texto) const;

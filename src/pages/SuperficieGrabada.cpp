@@ -12,8 +12,12 @@ QSizeF pixelesDe(QSizeF milimetros, double dpi)
 } // namespace
 
 SuperficieGrabada::SuperficieGrabada(QSizeF milimetros, double dpi)
-    : Superficie(dpi, dpi, pixelesDe(milimetros, dpi))
-    , m_milimetros(milimetros)
+    : SuperficieGrabada(Papel{milimetros, {}, Orientacion::Vertical}, dpi)
+{}
+
+SuperficieGrabada::SuperficieGrabada(const Papel &papel, double dpi)
+    : Superficie(dpi, dpi, pixelesDe(papel.AreaImprimible().size(), dpi))
+    , m_papel(papel)
     , m_dpi(dpi)
     , m_medida(1, 1, QImage::Format_RGB32)
 {
@@ -35,8 +39,8 @@ SuperficieGrabada::Trazo SuperficieGrabada::trazo(Tipo tipo) const
 
 void SuperficieGrabada::PonerOrientacion(Orientacion orientacion)
 {
-    const QSizeF mm = orientacion == Orientacion::Apaisada ? m_milimetros.transposed() : m_milimetros;
-    PonerDispositivo(m_dpi, m_dpi, pixelesDe(mm, m_dpi));
+    m_papel.orientacion = orientacion;
+    PonerDispositivo(m_dpi, m_dpi, pixelesDe(m_papel.AreaImprimible().size(), m_dpi));
     Trazo t = trazo(Tipo::Orientacion);
     t.orientacion = orientacion;
     m_trazos.append(t);

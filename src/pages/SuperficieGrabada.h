@@ -32,6 +32,9 @@ public:
 
     // A nominal printable area in millimetres (portrait) at a resolution.
     explicit SuperficieGrabada(QSizeF milimetros = QSizeF(210, 297), double dpi = 600);
+    // The printable area of a paper, as the orientation of the page model
+    // makes it stand.
+    explicit SuperficieGrabada(const Papel &papel, double dpi = 600);
 
     void PonerOrientacion(Orientacion orientacion) override;
     void TerminarDocumento() override;
@@ -52,7 +55,7 @@ protected:
 private:
     Trazo trazo(Tipo tipo) const;
 
-    QSizeF m_milimetros;
+    Papel m_papel;
     double m_dpi;
     QImage m_medida;
     QList<Trazo> m_trazos;

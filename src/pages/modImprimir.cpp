@@ -73,6 +73,32 @@ const ValorHoja valores[] = {
     {{40, 50}, &HojaDatos::estado, sinCambio, false},
 };
 
+// A number with a comma or a point as its one decimal separator, else as the
+// locale writes it; never with a group separator.
+double leerCentimetros(QString texto, const QLocale &idioma, bool *ok)
+{
+    if (texto.count(QLatin1Char(',')) + texto.count(QLatin1Char('.')) <= 1) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const double valor = c.toDouble(QString(texto).replace(QLatin1Char(','), QLatin1Char('.')), ok);
+        if (*ok)
+            return valor;
+    }
+    QLocale propio = idioma;
+    propio.setNumberOptions(QLocale::RejectGroupSeparator);
+    return propio.toDouble(texto, ok);
+}
+
+// Whether the sheet, at margins in millimetres, lies within a printable area
+// (to a hundredth of a millimetre).
+bool hojaCabe(int arriba, int izquierda, QSizeF area)
+{
+    constexpr double holgura = 0.01;
+    return arriba >= 0 && izquierda >= 0 &&
+           izquierda + desplazamientoMaximo(Margen::Lateral) <= area.width() + holgura &&
+           arriba + desplazamientoMaximo(Margen::Superior) <= area.height() + holgura;
+}
+
 void escribirEn(Superficie &s, double x, double y, const QString &texto)
 {
     s.CurrentX = x;
@@ -84,10 +110,8 @@ void escribirEn(Superficie &s, double x, double y, const QString &texto)
 
 std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLocale &idioma)
 {
-    QLocale numeros = idioma;
-    numeros.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double centimetros = numeros.toDouble(texto.trimmed(), &ok);
+    const double centimetros = leerCentimetros(texto.trimmed(), idioma, &ok);
     if (!ok || !std::isfinite(centimetros))
         throw ErrorImpresion::NoEsNumero();
     const double milimetros = redondearAPar(centimetros) * 10;
@@ -142,6 +166,8 @@ void ImprimirDatos(Superficie &s, const HojaDatos &hoja)
     const int izquierda = MargenEnMilimetros(hoja.margenLateral, Margen::Lateral);
 
     s.PonerOrientacion(Orientacion::Vertical);
+    if (!hojaCabe(arriba, izquierda, s.AreaMilimetros()))
+        throw ErrorImpresion::FueraDelPapel();
     s.PonerEscala(Unidad::Milimetros);
     s.CurrentX = izquierda;
     s.CurrentY = arriba;

@@ -16,12 +16,15 @@
 // the callers hand them what the windows show. Errors are thrown as
 // ErrorImpresion before anything is drawn where they can be found first.
 
-// A margin of the print window in centimetres as typed, in the locale's
-// decimal separator, to the nearest whole centimetre (halves to the even
-// one), as millimetres. Throws ErrorImpresion::NoEsNumero() for an empty or
-// non-numeric text and ErrorImpresion::Desbordamiento() when the millimetres,
-// or their sum with the largest offset of the sheet along that margin, leave
-// the 16-bit range.
+// A margin of the print window in centimetres as typed, to the nearest whole
+// centimetre (halves to the even one), as millimetres. The decimal separator
+// is a comma or a point in any locale ("2,5" and "2.5"); a text with both, or
+// with either twice ("1.234,5", "1,234.5", "1.2.3"), is not a number, as no
+// group separator is taken. Failing that, the locale's own way of writing a
+// number (its digits) is read. Throws ErrorImpresion::NoEsNumero() for an
+// empty or non-numeric text and ErrorImpresion::Desbordamiento() when the
+// millimetres, or their sum with the largest offset of the sheet along that
+// margin, leave the 16-bit range.
 enum class Margen { Superior, Lateral };
 std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLocale &idioma = QLocale());
 
@@ -46,6 +49,8 @@ struct HojaDatos
 };
 
 // The 16 x 9 cm sheet at the margins, on a portrait page in millimetres.
+// Throws ErrorImpresion::FueraDelPapel(), drawing nothing, when the margins
+// put any part of the sheet beyond the surface's printable area.
 void ImprimirDatos(Superficie &superficie, const HojaDatos &hoja);
 
 // The graph page as the graph window shows it.

@@ -14,6 +14,7 @@
 #include "shell/Linea.h"
 #include "shell/modGraficos.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QMessageBox>
 
@@ -151,10 +152,18 @@ void frmSeleccionarIdioma::lblCargarIdioma_Click()
     if (archivo.isEmpty())
         return;
     CargarIdioma(archivo, QString());
-    if (m_chkCargar->isChecked())
-        GuardarIdioma(archivo);
-    else
-        BorrarAjustes();
+    avisarSiNoSeGuardo(m_chkCargar->isChecked() ? GuardarIdioma(archivo) : BorrarAjustes());
+}
+
+void frmSeleccionarIdioma::avisarSiNoSeGuardo(bool guardado)
+{
+    if (guardado)
+        return;
+    QMessageBox aviso(QMessageBox::Warning, QStringLiteral("Zendrix"),
+                      Textos[224] + QStringLiteral("\n") + QDir::toNativeSeparators(ArchivoAjustes()), QMessageBox::Ok,
+                      this);
+    aviso.setTextFormat(Qt::PlainText);
+    aviso.exec();
 }
 
 void frmSeleccionarIdioma::lblColaborar_Click()
@@ -167,5 +176,5 @@ void frmSeleccionarIdioma::lblColaborar_Click()
 void frmSeleccionarIdioma::chkCargar_Click()
 {
     if (!m_chkCargar->isChecked())
-        BorrarAjustes();
+        avisarSiNoSeGuardo(BorrarAjustes());
 }

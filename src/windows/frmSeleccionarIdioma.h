@@ -33,6 +33,8 @@ public:
     void chkCargar_Click();
 
 private:
+    // Tells the user when the stored choice could not be written.
+    void avisarSiNoSeGuardo(bool guardado);
     void crearInformacion();
     void crearBotones();
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +48,40 @@ inline void vigilar(const std::shared_ptr<Vigia> &v)
 }
 
 } // namespace detalle
+
+// Looks every few milliseconds, while whatever handler waits, for the box a
+// press brings up: notes when it first shows and what it says, and answers
+// it with OK. Until then Mirar, of a subclass, looks at anything else.
+class EsperaDeCaja : public QObject
+{
+public:
+    explicit EsperaDeCaja(int milisegundos)
+    {
+        reloj.start();
+        connect(&m_mirar, &QTimer::timeout, this, [this] {
+            if (caja >= 0)
+                return;
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                caja = reloj.elapsed();
+                texto = m->text();
+                m->button(QMessageBox::Ok)->click();
+                return;
+            }
+            Mirar();
+        });
+        m_mirar.start(milisegundos);
+    }
+
+    QElapsedTimer reloj;
+    qint64 caja = -1; // ms after the start
+    QString texto;
+
+protected:
+    virtual void Mirar() {}
+
+private:
+    QTimer m_mirar;
+};
 
 // Runs the press; the box it shows, if any, is read and closed with OK.
 inline CajaMensaje ConCaja(const std::function<void()> &pulsar)

@@ -25,6 +25,8 @@ private slots:
     void margen();
     void margenMaloNoDibujaNada_data();
     void margenMaloNoDibujaNada();
+    void hojaDentroDelPapel_data();
+    void hojaDentroDelPapel();
     void regladoDeLaHoja();
     void textosDeLaHoja_data();
     void textosDeLaHoja();
@@ -92,7 +94,17 @@ void tst_modImprimir::margen_data()
     QTest::newRow("-2,5 to -2") << "-2,5" << es << true << -20 << 0;
     QTest::newRow("blanks around") << " 1 " << es << true << 10 << 0;
     QTest::newRow("point separator") << "2.5" << c << false << 20 << 0;
-    QTest::newRow("point where the comma is the separator") << "2.5" << es << true << 0 << 13;
+    QTest::newRow("comma where the point is the separator") << "2,5" << c << false << 20 << 0;
+    QTest::newRow("point where the comma is the separator") << "2.5" << es << true << 20 << 0;
+    QTest::newRow("3.5 in Spanish to 4") << "3.5" << es << true << 40 << 0;
+    QTest::newRow("English: comma") << "2,6" << QStringLiteral("en_US") << true << 30 << 0;
+    QTest::newRow("a point is never a group separator") << "1.234" << es << true << 10 << 0;
+    QTest::newRow("a comma is never a group separator") << "1,234" << c << true << 10 << 0;
+    QTest::newRow("grouped, Spanish way") << "1.234,5" << es << true << 0 << 13;
+    QTest::newRow("grouped, English way") << "1,234.5" << QStringLiteral("en_US") << true << 0 << 13;
+    QTest::newRow("two points") << "1.2.3" << c << true << 0 << 13;
+    QTest::newRow("two commas") << "1,2,3" << es << true << 0 << 13;
+    QTest::newRow("the locale's own digits") << QString::fromUtf8("٢٫٥") << QStringLiteral("ar_EG") << true << 20 << 0;
     QTest::newRow("letters") << "abc" << es << true << 0 << 13;
     QTest::newRow("empty") << "" << es << false << 0 << 13;
     QTest::newRow("a number then letters") << "2cm" << es << true << 0 << 13;
@@ -154,6 +166,62 @@ void tst_modImprimir::margenMaloNoDibujaNada()
         QCOMPARE(e.numero, error);
     }
     QVERIFY(s.Trazos().isEmpty());
+}
+
+void tst_modImprimir::hojaDentroDelPapel_data()
+{
+    QTest::addColumn<QSizeF>("hoja");        // mm, upright
+    QTest::addColumn<QMarginsF>("margenes"); // the paper's unprintable edges
+    QTest::addColumn<QString>("superior");
+    QTest::addColumn<QString>("lateral");
+    QTest::addColumn<bool>("cabe");
+
+    const QSizeF a4(210, 297);
+    const QSizeF carta(215.9, 279.4);
+    const QMarginsF carta12(6.35, 12.7, 6.35, 12.7);
+    QTest::newRow("A4, to the bottom edge") << a4 << QMarginsF() << "20"
+                                            << "5" << true;
+    QTest::newRow("A4, 1 cm lower") << a4 << QMarginsF() << "21"
+                                    << "2" << false;
+    QTest::newRow("A4, 1 cm further right") << a4 << QMarginsF() << "2"
+                                            << "6" << false;
+    QTest::newRow("A4, at the corner") << a4 << QMarginsF() << "0"
+                                       << "0" << true;
+    QTest::newRow("A4, a negative top") << a4 << QMarginsF() << "-1"
+                                        << "2" << false;
+    QTest::newRow("A4, 99 cm down") << a4 << QMarginsF() << "99"
+                                    << "2" << false;
+    QTest::newRow("Letter's printable area, to its edges") << carta << carta12 << "16"
+                                                           << "4" << true;
+    QTest::newRow("Letter's printable area, 1 cm lower") << carta << carta12 << "17"
+                                                         << "4" << false;
+    QTest::newRow("Letter's printable area, 1 cm further right") << carta << carta12 << "16"
+                                                                 << "5" << false;
+}
+
+// A sheet that would stand beyond the printable area, on any side, is not
+// drawn: the page model is set, then the error, before anything is drawn.
+void tst_modImprimir::hojaDentroDelPapel()
+{
+    QFETCH(QSizeF, hoja);
+    QFETCH(QMarginsF, margenes);
+    QFETCH(QString, superior);
+    QFETCH(QString, lateral);
+    QFETCH(bool, cabe);
+    HojaDatos h = hidrogeno();
+    h.margenSuperior = superior;
+    h.margenLateral = lateral;
+    SuperficieGrabada s(Papel{hoja, margenes, Orientacion::Vertical});
+    try {
+        ImprimirDatos(s, h);
+        QVERIFY(cabe);
+        QCOMPARE(s.Trazos().size(), 1 + 25 + 11 + 11);
+    } catch (const ErrorImpresion &e) {
+        QVERIFY(!cabe);
+        QCOMPARE(e.numero, 1003);
+        QCOMPARE(s.Trazos().size(), 1);
+        QCOMPARE(s.Trazos()[0].tipo, SuperficieGrabada::Tipo::Orientacion);
+    }
 }
 
 // One connected path of 25 black hairlines from the sheet's corner, drawn
@@ -247,10 +315,10 @@ void tst_modImprimir::margenesMuevenLaHoja()
     HojaDatos h = hidrogeno();
     ImprimirDatos(a, h);
     h.margenSuperior = QStringLiteral("5");
-    h.margenLateral = QStringLiteral("-1");
+    h.margenLateral = QStringLiteral("0");
     ImprimirDatos(b, h);
     QCOMPARE(a.Trazos().size(), b.Trazos().size());
-    const QPointF desplazamiento(-30, 30);
+    const QPointF desplazamiento(-20, 30);
     for (int i = 1; i < a.Trazos().size(); ++i) {
         QCOMPARE(b.Trazos()[i].desde, a.Trazos()[i].desde + desplazamiento);
         QCOMPARE(b.Trazos()[i].texto, a.Trazos()[i].texto);

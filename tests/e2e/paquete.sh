@@ -31,7 +31,7 @@ dpkg-deb -c "$deb" | grep ' \./usr/bin/zendrix -> \.\./lib/zendrix/zendrix$' >/d
 
 depende=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depende"
-for paquete in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+for paquete in libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   echo "$depende" | grep -Eq "(^|[ ,|])$paquete( |,|$)" && pasa "depends on $paquete" || falla "no dependency on $paquete"
 done
 

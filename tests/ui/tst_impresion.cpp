@@ -1,18 +1,22 @@
 // The print jobs as a user starts them from the windows, drawn on recording
-// surfaces: the print window filled by IMPRIMIR on the main and table
-// windows, the sheet printed again and at other margins, the graph page from
-// the graph window, and the error box of a failed job, which is abandoned.
+// surfaces for a print service of the test's own: the print window filled by
+// IMPRIMIR on the main and table windows, the sheet printed again and at
+// other margins, typed with a comma or a point, the graph page from the
+// graph window, each job's title, the error box of a failed job, which is
+// abandoned, and a print server that holds its answer back: the windows
+// keep running, the wait is bounded, and a late answer prints nothing.
 
 #include "CajaMensaje.h"
 #include "EntornoIdiomas.h"
+#include "ImpresoraDePrueba.h"
 #include "pages/ErrorImpresion.h"
-#include "pages/SuperficieGrabada.h"
-#include "printing/Impresion.h"
 #include "windows/frmGraficas.h"
 #include "windows/frmImprimir.h"
 #include "windows/frmTabla2.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTemporaryFile>
 
 using Trazo = SuperficieGrabada::Trazo;
 using TipoTrazo = SuperficieGrabada::Tipo;
@@ -31,16 +35,26 @@ private slots:
     void idiomaTraduceEstadoYTipo();
     void nombreRepetidoNoPrestaElTipo();
     void imprimirOtraVezYMoverLaHoja();
+    void margenesConComaOPunto_data();
+    void margenesConComaOPunto();
     void errorAbandonaElTrabajo_data();
     void errorAbandonaElTrabajo();
+    void carpetaTemporalSinEscribir();
+    void servidorQueNoResponde();
+    void entregaTardiaNoLlegaALaCola();
     void grafica_data();
     void grafica();
+    void tituloDelTrabajo_data();
+    void tituloDelTrabajo();
 
 private:
     void mostrarEnPrincipal(int numero);
     void mostrarEnTabla(int numero);
     void clic(QWidget *w);
     void imprimirDesde(const QString &ventana);
+    void escribirMargenes(const QString &superior, const QString &lateral);
+    QList<std::shared_ptr<SuperficieGrabada>> &paginas() { return m_impresora->paginas; }
+    prueba::ServicioDePrueba &servicio() { return *m_impresora->servicio; }
     QStringList textos(const SuperficieGrabada &s) const;
     Etiqueta *etiqueta(const Ventana *v, const char *nombre) const
     {
@@ -49,16 +63,12 @@ private:
 
     frmTabla *m_principal = nullptr;
     frmImprimir *m_imprimir = nullptr;
-    QList<std::shared_ptr<SuperficieGrabada>> m_paginas;
+    std::unique_ptr<prueba::ImpresoraDePrueba> m_impresora;
 };
 
 void TestImpresion::init()
 {
-    m_paginas.clear();
-    PonerFabricaDeSuperficies([this] {
-        m_paginas.append(std::make_shared<SuperficieGrabada>());
-        return m_paginas.last();
-    });
+    m_impresora = std::make_unique<prueba::ImpresoraDePrueba>();
     m_principal = prueba::iniciar<frmTabla>();
     m_imprimir = qobject_cast<frmImprimir *>(Ventana::Buscar(QStringLiteral("frmImprimir")));
     QVERIFY(m_principal && m_imprimir);
@@ -66,7 +76,8 @@ void TestImpresion::init()
 
 void TestImpresion::cleanup()
 {
-    PonerFabricaDeSuperficies({});
+    m_impresora.reset();
+    QLocale::setDefault(QLocale::c());
     prueba::reiniciar();
 }
 
@@ -188,7 +199,7 @@ void TestImpresion::prepararImpresion()
         for (int x = 0; x < nombre.width(); ++x)
             pintados += nombre.pixel(x, y) == estadoColor;
     QVERIFY2(pintados < nombre.width() * nombre.height() / 4, qPrintable(QString::number(pintados)));
-    QVERIFY(m_paginas.isEmpty());
+    QVERIFY(paginas().isEmpty());
 }
 
 // The Tags bring the state and kind into a language loaded afterwards.
@@ -233,15 +244,15 @@ void TestImpresion::imprimirOtraVezYMoverLaHoja()
     QTest::keyClicks(sup, QStringLiteral("5"));
     imprimirDesde(QStringLiteral("frmImprimir"));
 
-    QCOMPARE(m_paginas.size(), 3);
-    const QList<Trazo> &a = m_paginas[0]->Trazos();
-    const QList<Trazo> &b = m_paginas[1]->Trazos();
-    const QList<Trazo> &c = m_paginas[2]->Trazos();
+    QCOMPARE(paginas().size(), 3);
+    const QList<Trazo> &a = paginas()[0]->Trazos();
+    const QList<Trazo> &b = paginas()[1]->Trazos();
+    const QList<Trazo> &c = paginas()[2]->Trazos();
     QCOMPARE(a.last().tipo, TipoTrazo::Fin);
     QCOMPARE(a.size(), b.size());
     QCOMPARE(a.size(), c.size());
-    QVERIFY(textos(*m_paginas[0]).contains(QStringLiteral("Hierro")));
-    QVERIFY(textos(*m_paginas[0]).contains(QStringLiteral("Metal")));
+    QVERIFY(textos(*paginas()[0]).contains(QStringLiteral("Hierro")));
+    QVERIFY(textos(*paginas()[0]).contains(QStringLiteral("Metal")));
     for (int i = 0; i < a.size(); ++i) {
         QCOMPARE(b[i].texto, a[i].texto);
         QCOMPARE(b[i].desde, a[i].desde);
@@ -252,61 +263,193 @@ void TestImpresion::imprimirOtraVezYMoverLaHoja()
     }
 }
 
-void TestImpresion::errorAbandonaElTrabajo_data()
+void TestImpresion::escribirMargenes(const QString &superior, const QString &lateral)
 {
-    QTest::addColumn<QString>("superior");
-    QTest::addColumn<QString>("lateral");
-    QTest::addColumn<bool>("conImpresora");
-    QTest::addColumn<QString>("texto174");
-    QTest::addColumn<QString>("mensaje");
-
-    const QString noNumero = QStringLiteral("13\r\n\r\nEl margen no es un número.");
-    const QString desborde = QStringLiteral("6\r\n\r\nDesbordamiento: el margen es demasiado grande.");
-    QTest::newRow("letters") << "abc"
-                             << "2" << true << ""
-                             << "Error número " + noNumero;
-    QTest::newRow("empty side margin") << "2"
-                                       << "" << true << ""
-                                       << "Error número " + noNumero;
-    QTest::newRow("9999 overflows") << "9999"
-                                    << "2" << true << ""
-                                    << "Error número " + desborde;
-    QTest::newRow("side margin 3261 overflows") << "2"
-                                                << "3261" << true << ""
-                                                << "Error número " + desborde;
-    QTest::newRow("no default printer") << "2"
-                                        << "2" << false << ""
-                                        << "Error número 484\r\n\r\nNo hay ninguna impresora predeterminada.";
-    QTest::newRow("letters without a default printer") << "abc"
-                                                       << "2" << false << ""
-                                                       << "Error número " + noNumero;
-    QTest::newRow("text 174 of a language file") << "x"
-                                                 << "2" << true << "Error number"
-                                                 << "Error number " + noNumero;
-}
-
-// A failed job shows the one box and leaves nothing drawn, nothing sent.
-void TestImpresion::errorAbandonaElTrabajo()
-{
-    QFETCH(QString, superior);
-    QFETCH(QString, lateral);
-    QFETCH(bool, conImpresora);
-    QFETCH(QString, texto174);
-    QFETCH(QString, mensaje);
-    if (!texto174.isEmpty()) {
-        prueba::escribir(QStringLiteral("ZXOtro.lng"),
-                         prueba::cabecera("Otro", "[STRINGS]\r\n174=" + texto174.toLatin1() + "\r\n"));
-        CargarIdioma(QStringLiteral("ZXOtro.lng"), QString());
-    }
-    if (!conImpresora)
-        PonerFabricaDeSuperficies([]() -> std::shared_ptr<Superficie> { throw ErrorImpresion::SinImpresora(); });
-    imprimirDesde(QStringLiteral("frmTabla"));
     for (QLineEdit *caja : {m_imprimir->txtSup(), m_imprimir->txtLat()}) {
         QTest::keyClick(caja, Qt::Key_End);
         QTest::keyClick(caja, Qt::Key_Backspace);
     }
     QTest::keyClicks(m_imprimir->txtSup(), superior);
     QTest::keyClicks(m_imprimir->txtLat(), lateral);
+}
+
+namespace {
+
+// Letter, with margins that differ across and down: 6.35 mm at the sides,
+// 12.7 mm at the top and bottom.
+Papel cartaConMargenes()
+{
+    Papel p = PapelDeTamano(QPageSize::Letter);
+    p.margenes = QMarginsF(6.35, 12.7, 6.35, 12.7);
+    return p;
+}
+
+Papel papelLlamado(const QString &nombre)
+{
+    return nombre == QLatin1String("Letter") ? cartaConMargenes() : PapelDeTamano(QPageSize::A4);
+}
+
+} // namespace
+
+void TestImpresion::margenesConComaOPunto_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("superior");
+    QTest::addColumn<QString>("lateral");
+    QTest::addColumn<QString>("papel");
+    QTest::addColumn<QPointF>("esquina"); // the sheet's top-left corner, mm from the printable area's
+
+    QTest::newRow("C: comma") << "C"
+                              << "2,5"
+                              << "3,5"
+                              << "A4" << QPointF(40, 20);
+    QTest::newRow("C: point") << "C"
+                              << "2.5"
+                              << "3.5"
+                              << "A4" << QPointF(40, 20);
+    QTest::newRow("Spanish: comma") << "es_ES"
+                                    << "2,5"
+                                    << "3,5"
+                                    << "A4" << QPointF(40, 20);
+    QTest::newRow("Spanish: point") << "es_ES"
+                                    << "2.5"
+                                    << "3.5"
+                                    << "A4" << QPointF(40, 20);
+    QTest::newRow("English: both") << "en_US"
+                                   << "1,4"
+                                   << "0.6"
+                                   << "A4" << QPointF(10, 10);
+    // 50 + 160 mm: the whole width of A4, printable to its edges.
+    QTest::newRow("side 5 on A4, edge to edge") << "C"
+                                                << "0"
+                                                << "5"
+                                                << "A4" << QPointF(50, 0);
+    QTest::newRow("Letter's printable area, to its edges") << "C"
+                                                           << "16"
+                                                           << "4"
+                                                           << "Letter" << QPointF(40, 160);
+}
+
+// A margin typed with a comma or a point prints in any locale, to the whole
+// centimetre (halves to the even one), from the printable area's corner.
+void TestImpresion::margenesConComaOPunto()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, superior);
+    QFETCH(QString, lateral);
+    QFETCH(QString, papel);
+    QFETCH(QPointF, esquina);
+    QLocale::setDefault(QLocale(idioma));
+    servicio().papel = papelLlamado(papel);
+    imprimirDesde(QStringLiteral("frmTabla"));
+    escribirMargenes(superior, lateral);
+    const prueba::CajaMensaje caja = prueba::ConCaja([this] { imprimirDesde(QStringLiteral("frmImprimir")); });
+    QVERIFY2(!caja.vista, qPrintable(caja.texto));
+    QCOMPARE(paginas().size(), 1);
+    QCOMPARE(servicio().Entregas().size(), 1);
+    // The ruling starts at the sheet's top-left corner and goes down first.
+    for (const Trazo &t : paginas()[0]->Trazos())
+        if (t.tipo == TipoTrazo::Linea) {
+            QCOMPARE(t.desde, esquina);
+            QCOMPARE(t.hasta, esquina + QPointF(0, 90));
+            return;
+        }
+    QFAIL("no ruling");
+}
+
+void TestImpresion::errorAbandonaElTrabajo_data()
+{
+    QTest::addColumn<QString>("superior");
+    QTest::addColumn<QString>("lateral");
+    QTest::addColumn<QString>("papel");
+    QTest::addColumn<int>("falloCola");    // FalloServicio
+    QTest::addColumn<int>("falloEntrega"); // FalloServicio
+    QTest::addColumn<QString>("texto174");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<bool>("dibujada"); // the page was drawn before the failure
+
+    constexpr int ninguno = int(FalloServicio::Ninguno);
+    const QString noNumero = QStringLiteral("13\r\n\r\nEl margen no es un número.");
+    const QString desborde = QStringLiteral("6\r\n\r\nDesbordamiento: el margen es demasiado grande.");
+    const QString fuera = QStringLiteral("Error número 1003\r\n\r\n"
+                                         "Con estos márgenes la hoja se sale del área imprimible del papel.");
+    QTest::newRow("letters") << "abc"
+                             << "2"
+                             << "A4" << ninguno << ninguno << ""
+                             << "Error número " + noNumero << false;
+    QTest::newRow("empty side margin") << "2"
+                                       << ""
+                                       << "A4" << ninguno << ninguno << ""
+                                       << "Error número " + noNumero << false;
+    QTest::newRow("both separators") << "1.2,"
+                                     << "2"
+                                     << "A4" << ninguno << ninguno << ""
+                                     << "Error número " + noNumero << false;
+    QTest::newRow("9999 overflows") << "9999"
+                                    << "2"
+                                    << "A4" << ninguno << ninguno << ""
+                                    << "Error número " + desborde << false;
+    QTest::newRow("side margin 3261 overflows") << "2"
+                                                << "3261"
+                                                << "A4" << ninguno << ninguno << ""
+                                                << "Error número " + desborde << false;
+    QTest::newRow("no default printer") << "2"
+                                        << "2"
+                                        << "A4" << int(FalloServicio::SinImpresora) << ninguno << ""
+                                        << "Error número 484\r\n\r\nNo hay ninguna impresora predeterminada." << false;
+    QTest::newRow("letters without a default printer") << "abc"
+                                                       << "2"
+                                                       << "A4" << int(FalloServicio::SinImpresora) << ninguno << ""
+                                                       << "Error número " + noNumero << false;
+    QTest::newRow("no print server answering")
+        << "2"
+        << "2"
+        << "A4" << int(FalloServicio::SinServidor) << ninguno << ""
+        << "Error número 1001\r\n\r\nNo responde ningún servidor de impresión." << false;
+    QTest::newRow("the queue refuses the job") << "2"
+                                               << "2"
+                                               << "A4" << ninguno << int(FalloServicio::Rechazado) << ""
+                                               << "Error número 482\r\n\r\nLa impresora no aceptó el trabajo." << true;
+    QTest::newRow("off the paper: top 99") << "99"
+                                           << "2"
+                                           << "A4" << ninguno << ninguno << "" << fuera << false;
+    QTest::newRow("off the paper: top 3267") << "3267"
+                                             << "2"
+                                             << "A4" << ninguno << ninguno << "" << fuera << false;
+    QTest::newRow("off the paper: a negative side") << "2"
+                                                    << "-1"
+                                                    << "A4" << ninguno << ninguno << "" << fuera << false;
+    QTest::newRow("off the paper: side 5 on Letter") << "0"
+                                                     << "5"
+                                                     << "Letter" << ninguno << ninguno << "" << fuera << false;
+    QTest::newRow("text 174 of a language file") << "x"
+                                                 << "2"
+                                                 << "A4" << ninguno << ninguno << "Error number"
+                                                 << "Error number " + noNumero << false;
+}
+
+// A failed job shows the one box, and nothing of it reaches the queue; a
+// failure found before the page is drawn leaves nothing drawn.
+void TestImpresion::errorAbandonaElTrabajo()
+{
+    QFETCH(QString, superior);
+    QFETCH(QString, lateral);
+    QFETCH(QString, papel);
+    QFETCH(int, falloCola);
+    QFETCH(int, falloEntrega);
+    QFETCH(QString, texto174);
+    QFETCH(QString, mensaje);
+    QFETCH(bool, dibujada);
+    if (!texto174.isEmpty()) {
+        prueba::escribir(QStringLiteral("ZXOtro.lng"),
+                         prueba::cabecera("Otro", "[STRINGS]\r\n174=" + texto174.toLatin1() + "\r\n"));
+        CargarIdioma(QStringLiteral("ZXOtro.lng"), QString());
+    }
+    servicio().papel = papelLlamado(papel);
+    servicio().falloCola = FalloServicio(falloCola);
+    servicio().falloEntrega = FalloServicio(falloEntrega);
+    imprimirDesde(QStringLiteral("frmTabla"));
+    escribirMargenes(superior, lateral);
 
     const prueba::CajaMensaje caja = prueba::ConCaja([this] { imprimirDesde(QStringLiteral("frmImprimir")); });
     QVERIFY(caja.vista);
@@ -315,14 +458,115 @@ void TestImpresion::errorAbandonaElTrabajo()
     QCOMPARE(caja.icono, QMessageBox::Warning);
     QCOMPARE(caja.botones, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(caja.formato, Qt::PlainText);
-    // A bad margin opens no job at all; any job opened is abandoned, nothing drawn.
-    if (mensaje.contains(QStringLiteral("margen")))
-        QVERIFY(m_paginas.isEmpty());
-    for (const auto &pagina : m_paginas) {
-        const QList<Trazo> &t = pagina->Trazos();
-        QCOMPARE(t.size(), 1);
-        QCOMPARE(t[0].tipo, TipoTrazo::Abandono);
+    QVERIFY(servicio().Entregas().isEmpty());
+    // A bad margin asks no print server at all.
+    if (mensaje.contains(QStringLiteral("margen es")) || mensaje.contains(QStringLiteral("no es un")))
+        QCOMPARE(servicio().Busquedas(), 0);
+    for (const auto &pagina : std::as_const(paginas())) {
+        const bool hayDibujo = std::any_of(pagina->Trazos().begin(), pagina->Trazos().end(),
+                                           [](const Trazo &t) { return t.tipo == TipoTrazo::Linea; });
+        QCOMPARE(hayDibujo, dibujada);
+        QCOMPARE(pagina->Trazos().last().tipo, dibujada ? TipoTrazo::Fin : TipoTrazo::Abandono);
     }
+}
+
+// A temporary folder that cannot be written is reported as such, before any
+// print server is asked.
+void TestImpresion::carpetaTemporalSinEscribir()
+{
+    QTemporaryFile archivo;
+    QVERIFY(archivo.open());
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(archivo.fileName()));
+    imprimirDesde(QStringLiteral("frmTabla"));
+    const prueba::CajaMensaje caja = prueba::ConCaja([this] { imprimirDesde(QStringLiteral("frmImprimir")); });
+    qputenv("TMPDIR", antes);
+    QCOMPARE(caja.texto, QStringLiteral("Error número 1002\r\n\r\nNo se pudo escribir en la carpeta temporal:\r\n") +
+                             archivo.fileName());
+    QCOMPARE(servicio().Busquedas(), 0);
+    QVERIFY(paginas().isEmpty());
+}
+
+namespace {
+
+// What happens while a press waits: the blink state of the main window at
+// each look, and when the error box first shows.
+class Espectador : public prueba::EsperaDeCaja
+{
+public:
+    explicit Espectador(const frmTabla *principal)
+        : EsperaDeCaja(20)
+        , m_principal(principal)
+    {}
+
+    QList<bool> encendidos; // each change of the blink state seen before the box
+
+protected:
+    void Mirar() override
+    {
+        if (encendidos.isEmpty() || encendidos.last() != m_principal->Encendido())
+            encendidos.append(m_principal->Encendido());
+    }
+
+private:
+    const frmTabla *m_principal;
+};
+
+} // namespace
+
+// A print server that holds its answer back: the windows blink on while the
+// press waits, another print is refused meanwhile, the box says that no
+// server answers once the bound has run out, and the late answer prints
+// nothing.
+void TestImpresion::servidorQueNoResponde()
+{
+    PonerEsperaMaxima(std::chrono::milliseconds(2500));
+    servicio().antesDeBuscar.Cerrar();
+    auto *graficas = Ventana::Buscar(QStringLiteral("frmGraficas"));
+    graficas->show();
+    imprimirDesde(QStringLiteral("frmTabla"));
+    // A press on the graph's print button, delivered while the first waits.
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        Etiqueta *boton = etiqueta(graficas, "lblImprimirGrafica");
+        QCoreApplication::postEvent(
+            boton, new QMouseEvent(tipo, QPointF(4, 4), boton->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                                   tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+    Espectador espectador(m_principal);
+    imprimirDesde(QStringLiteral("frmImprimir"));
+
+    QCOMPARE(espectador.texto, QStringLiteral("Error número 1001\r\n\r\nNo responde ningún servidor de impresión."));
+    QVERIFY2(espectador.caja >= 2500 && espectador.caja < 4000, qPrintable(QString::number(espectador.caja)));
+    // Two blinks at least (they are 700 ms apart), the state before them included.
+    QVERIFY2(espectador.encendidos.size() >= 3, qPrintable(QString::number(espectador.encendidos.size())));
+    QCOMPARE(servicio().Busquedas(), 1);
+
+    servicio().antesDeBuscar.Abrir();
+    QTRY_COMPARE(TrabajosEnSegundoPlano(), 0);
+    QVERIFY(paginas().isEmpty());
+    QVERIFY(servicio().Entregas().isEmpty());
+}
+
+// A handover that answers after the bound: the box says that no server
+// answered, the job's folder is gone at once, and the job, when the service
+// comes back, does not reach the queue.
+void TestImpresion::entregaTardiaNoLlegaALaCola()
+{
+    PonerEsperaMaxima(std::chrono::milliseconds(300));
+    servicio().antesDeEntregar.Cerrar();
+    imprimirDesde(QStringLiteral("frmTabla"));
+    const QString carpetas = QStringLiteral("zendrix-%1-*").arg(QCoreApplication::applicationPid());
+    QStringList durante;
+    const prueba::CajaMensaje caja = prueba::ConCaja([&] { imprimirDesde(QStringLiteral("frmImprimir")); });
+    durante = QDir::temp().entryList({carpetas}, QDir::Dirs);
+    QCOMPARE(caja.texto, QStringLiteral("Error número 1001\r\n\r\nNo responde ningún servidor de impresión."));
+    QVERIFY2(durante.isEmpty(), qPrintable(durante.join(QLatin1Char(' '))));
+    QCOMPARE(TrabajosEnSegundoPlano(), 1);
+
+    servicio().antesDeEntregar.Abrir();
+    QTRY_COMPARE(TrabajosEnSegundoPlano(), 0);
+    QCOMPARE(servicio().Abandonadas(), 1);
+    QVERIFY(servicio().Entregas().isEmpty());
 }
 
 void TestImpresion::grafica_data()
@@ -355,8 +599,8 @@ void TestImpresion::grafica()
             g->findChild<QWidget *>(QLatin1String(nombre))->setObjectName(QStringLiteral("otro"));
     clic(etiqueta(g, "lblImprimirGrafica"));
 
-    QCOMPARE(m_paginas.size(), 1);
-    const SuperficieGrabada &s = *m_paginas[0];
+    QCOMPARE(paginas().size(), 1);
+    const SuperficieGrabada &s = *paginas()[0];
     QStringList esperados = {QStringLiteral("DENSIDAD"), orden};
     for (int i = 5; i >= 0; --i)
         esperados << EtiquetasEscala[static_cast<std::size_t>(i)];
@@ -366,6 +610,61 @@ void TestImpresion::grafica()
     QCOMPARE(imagen.tipo, TipoTrazo::Imagen);
     QCOMPARE(imagen.pixeles, QSize(433, 271));
     QCOMPARE(s.Trazos().last().tipo, TipoTrazo::Fin);
+}
+
+void TestImpresion::tituloDelTrabajo_data()
+{
+    QTest::addColumn<QString>("idioma"); // a shipped file, or the built-in Spanish
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("titulo");
+
+    QTest::newRow("sheet") << ""
+                           << "frmImprimir"
+                           << "lblImprimir"
+                           << "Zendrix - Hierro";
+    QTest::newRow("graph") << ""
+                           << "frmGraficas"
+                           << "lblImprimirGrafica"
+                           << "Zendrix - Densidad";
+    QTest::newRow("table") << ""
+                           << "frmTabla2"
+                           << "lblImprimirTabla"
+                           << "Zendrix - tabla periódica";
+    QTest::newRow("sheet in English") << "ZXEnglish.lng"
+                                      << "frmImprimir"
+                                      << "lblImprimir"
+                                      << "Zendrix - Iron";
+    QTest::newRow("graph in English") << "ZXEnglish.lng"
+                                      << "frmGraficas"
+                                      << "lblImprimirGrafica"
+                                      << "Zendrix - Density";
+    QTest::newRow("table in English") << "ZXEnglish.lng"
+                                      << "frmTabla2"
+                                      << "lblImprimirTabla"
+                                      << "Zendrix - periodic table";
+}
+
+// A job is titled with what it holds, in the current language, so that a
+// user can tell jobs apart in the queue.
+void TestImpresion::tituloDelTrabajo()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, ventana);
+    QFETCH(QString, boton);
+    QFETCH(QString, titulo);
+    if (!idioma.isEmpty()) {
+        QFile::remove(QDir(prueba::carpetaIdiomas()).filePath(idioma));
+        prueba::copiarIncluido(idioma);
+        CargarIdioma(idioma, QString());
+    }
+    mostrarEnPrincipal(26);
+    imprimirDesde(QStringLiteral("frmTabla"));
+    Ventana *v = Ventana::Buscar(ventana);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    clic(etiqueta(v, qPrintable(boton)));
+    QCOMPARE(servicio().Titulos(), QStringList{titulo});
 }
 
 QTEST_MAIN(TestImpresion)

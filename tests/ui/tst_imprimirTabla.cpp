@@ -1,8 +1,10 @@
 // "IMPRIMIR TABLA" on the table window, pressed as a user does: the page
-// printed for the chosen filter option, and a second press during the
-// print's pauses refused while the running print finishes untouched.
+// printed for the chosen filter option, and a second press while the print
+// waits for the print server or pauses refused while the running print
+// finishes untouched.
 
 #include "Entorno.h"
+#include "ImpresoraDePrueba.h"
 
 #include "catalogue/TablaPeriodica.h"
 #include "pages/PaginaTabla.h"
@@ -42,7 +44,7 @@ private:
     const Trazo *subtitulo(const SuperficieGrabada &s) const;
 
     frmTabla2 *m_t = nullptr;
-    QList<std::shared_ptr<SuperficieGrabada>> m_paginas;
+    std::unique_ptr<prueba::ImpresoraDePrueba> m_impresora;
 };
 
 void TestImprimirTabla::init()
@@ -52,16 +54,12 @@ void TestImprimirTabla::init()
     QVERIFY(m_t);
     m_t->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_t));
-    PonerFabricaDeSuperficies([this] {
-        m_paginas.append(std::make_shared<SuperficieGrabada>());
-        return m_paginas.last();
-    });
+    m_impresora = std::make_unique<prueba::ImpresoraDePrueba>();
 }
 
 void TestImprimirTabla::cleanup()
 {
-    PonerFabricaDeSuperficies({});
-    m_paginas.clear();
+    m_impresora.reset();
     prueba::reiniciar();
 }
 
@@ -105,8 +103,8 @@ void TestImprimirTabla::imprimir()
     QTest::mouseClick(this->opcion(opcion), Qt::LeftButton);
     QTest::mouseClick(boton(), Qt::LeftButton, {}, QPoint(4, 4));
 
-    QCOMPARE(m_paginas.size(), 1);
-    const SuperficieGrabada &s = *m_paginas.first();
+    QCOMPARE(m_impresora->paginas.size(), 1);
+    const SuperficieGrabada &s = *m_impresora->paginas.first();
     QCOMPARE(s.Trazos().first().orientacion, Orientacion::Apaisada);
     QCOMPARE(s.Trazos().last().tipo, TipoTrazo::Fin);
     const QStringList vistos = simbolosVisibles(s);
@@ -118,16 +116,16 @@ void TestImprimirTabla::imprimir()
     QCOMPARE(t ? t->texto : QString(), subtitulo);
 }
 
-// The button stays pressable while the print lets the windows repaint. A
-// press then (after choosing "Vacía", which would blank the running page if
-// a second print shared its state) prints nothing.
+// The button stays pressable while the print waits for the print server and
+// lets the windows repaint. A press then (after choosing "Vacía", which would
+// blank the running page if a second print shared its state) prints nothing.
 void TestImprimirTabla::segundaPulsacionDuranteLaImpresion()
 {
     QTest::mouseClick(opcion(QStringLiteral("optGases")), Qt::LeftButton);
     QList<bool> durante;
-    connect(boton(), &Etiqueta::Click, this, [&durante] { durante << ImprimiendoTabla(); });
+    connect(boton(), &Etiqueta::Click, this, [&durante] { durante << TrabajoDeImpresionEnCurso(); });
 
-    // Queued now, delivered by the first pause of the print.
+    // Queued now, delivered by the first wait of the print.
     const auto pulsarMasTarde = [](QWidget *w) {
         const QPointF p(4, 4);
         for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -142,12 +140,13 @@ void TestImprimirTabla::segundaPulsacionDuranteLaImpresion()
     // The second press came inside the first print, which it did not disturb.
     QCOMPARE(durante, (QList<bool>{true, false}));
     QVERIFY(opcion(QStringLiteral("optVacío"))->isChecked());
-    QCOMPARE(m_paginas.size(), 1);
-    const SuperficieGrabada &s = *m_paginas.first();
+    QCOMPARE(m_impresora->paginas.size(), 1);
+    const SuperficieGrabada &s = *m_impresora->paginas.first();
     QCOMPARE(s.Trazos().last().tipo, TipoTrazo::Fin);
     QCOMPARE(simbolosVisibles(s).size(), 11);
     QCOMPARE(subtitulo(s)->texto, QStringLiteral("Gases"));
     QVERIFY(!ImprimiendoTabla());
+    QCOMPARE(m_impresora->servicio->Titulos(), QStringList{QStringLiteral("Zendrix - tabla periódica")});
 }
 
 QTEST_MAIN(TestImprimirTabla)

@@ -1,7 +1,8 @@
 // The language window: its controls, the file list and headers, the load
-// button, the stored choice and the check box, the collaboration message,
-// closing and dragging.
+// button, the stored choice and the check box, a choice that cannot be
+// stored, the collaboration message, closing and dragging.
 
+#include "CajaMensaje.h"
 #include "EntornoIdiomas.h"
 
 #include "language/Perfil.h"
@@ -9,7 +10,10 @@
 #include "shell/CajaImagen.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <unistd.h>
 
 using namespace prueba;
 
@@ -32,6 +36,8 @@ private slots:
     void cargarGuardaOBorra_data();
     void cargarGuardaOBorra();
     void desmarcarBorraEnseguida();
+    void eleccionQueNoSePuedeGuardar_data();
+    void eleccionQueNoSePuedeGuardar();
     void archivoSinTextos_data();
     void archivoSinTextos();
     void colaborar();
@@ -244,6 +250,64 @@ void TestSeleccionarIdioma::desmarcarBorraEnseguida()
     casilla()->click();
     QVERIFY(casilla()->isChecked());
     QCOMPARE(guardado(), QStringLiteral("<nothing>"));
+}
+
+void TestSeleccionarIdioma::eleccionQueNoSePuedeGuardar_data()
+{
+    QTest::addColumn<QString>("estorbo"); // what keeps the settings file from being written
+    QTest::addColumn<bool>("marcada");
+    QTest::addColumn<bool>("aviso");
+    QTest::newRow("a folder in the file's place") << "carpeta" << true << true;
+    QTest::newRow("a folder in the file's place, unchecked: nothing stored to remove") << "carpeta" << false << false;
+    QTest::newRow("a read-only folder") << "soloLectura" << true << true;
+    QTest::newRow("a read-only folder, unchecked: the old choice stays") << "soloLectura" << false << true;
+}
+
+// Where the settings file cannot be written, loading a language says so in a
+// box in the current language, naming the file, instead of losing the choice
+// without a word; the language is loaded all the same.
+void TestSeleccionarIdioma::eleccionQueNoSePuedeGuardar()
+{
+    QFETCH(QString, estorbo);
+    QFETCH(bool, marcada);
+    QFETCH(bool, aviso);
+    const QString archivo = ArchivoAjustes();
+    const QString carpeta = QFileInfo(archivo).absolutePath();
+    if (estorbo == QLatin1String("carpeta")) {
+        QFile::remove(archivo);
+        QVERIFY(QDir().mkpath(archivo));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        GuardarIdioma(QStringLiteral("ZXOtro.lng"));
+        QVERIFY(QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto deshacer = qScopeGuard([&] {
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(archivo).removeRecursively();
+    });
+    escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "[STRINGS]\r\n22=PRUEBA\r\n224=No se guardó en:\r\n"));
+    prueba::iniciar<frmTabla>();
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    // Unchecking removes a stored choice at once, and says so when it cannot.
+    CajaMensaje alDesmarcar;
+    if (casilla()->isChecked() != marcada)
+        alDesmarcar = ConCaja([] { QTest::mouseClick(casilla(), Qt::LeftButton); });
+    QCOMPARE(casilla()->isChecked(), marcada);
+    QCOMPARE(alDesmarcar.vista, !marcada && aviso);
+
+    Etiqueta *cargar = ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma"));
+    const CajaMensaje caja = ConCaja([cargar] { QTest::mouseClick(cargar, Qt::LeftButton, {}, QPoint(4, 4)); });
+    QCOMPARE(Textos[22], QStringLiteral("PRUEBA"));
+    QCOMPARE(caja.vista, aviso);
+    if (!aviso)
+        return;
+    // In the language just loaded.
+    QCOMPARE(caja.texto, QStringLiteral("No se guardó en:\n") + QDir::toNativeSeparators(archivo));
+    QCOMPARE(caja.titulo, QStringLiteral("Zendrix"));
+    QCOMPARE(caja.icono, QMessageBox::Warning);
+    QCOMPARE(caja.formato, Qt::PlainText);
 }
 
 void TestSeleccionarIdioma::archivoSinTextos_data()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SuperficiePintor.h"
+
+#include <QPdfWriter>
+
+// One page drawn into a PDF document on a paper, with its texts as text:
+// coordinates start at the top-left corner of the paper's printable area, as
+// the orientation of the page model makes the paper stand. The document goes
+// to its file as it is drawn and is whole once the document ends; a file
+// that cannot be written throws ErrorImpresion::CarpetaTemporal with its
+// folder. It talks to no printer.
+class SuperficiePdf final : public SuperficiePintor
+{
+public:
+    SuperficiePdf(const Papel &papel, const QString &archivo, const QString &titulo);
+    ~SuperficiePdf() override;
+
+    void PonerOrientacion(Orientacion orientacion) override;
+    void TerminarDocumento() override;
+    void Abandonar() override;
+
+private:
+    [[noreturn]] void sinEscribir() const;
+
+    Papel m_papel;
+    QString m_archivo;
+    QPdfWriter m_pdf;
+};
