@@ -4,18 +4,18 @@
 # must not see, and when files include each other in a circle.
 #   bash scripts/capas.sh [SRC]      (SRC: src/ of this checkout by default)
 # The layers, bottom to top; each folder sees its own and the ones below.
-# printing and copy stand side by side and see nothing of each other; the
+# printing, copy and export stand side by side and see nothing of each other; the
 # program's main.cpp, at the top of src/, sees everything. A file and its
 # header count as one piece for the circles: foo.cpp including bar.h and
 # bar.cpp including foo.h is a circle of foo and bar.
 set -u
 src=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../src}" && pwd)
-capas="language catalogue pages shell printing copy windows"
+capas="language catalogue pages shell printing copy export windows"
 
 rango() {
     case $1 in
     language) echo 1 ;; catalogue) echo 2 ;; pages) echo 3 ;; shell) echo 4 ;;
-    printing | copy) echo 5 ;; windows) echo 6 ;; *) echo 0 ;;
+    printing | copy | export) echo 5 ;; windows) echo 6 ;; *) echo 0 ;;
     esac
 }
 

@@ -147,8 +147,11 @@ bool ExisteArchivoIdioma(const QString &nombre)
 bool CargarArchivoIdioma(const QString &nombre)
 {
     const QString ruta = BuscarArchivoIdioma(nombre);
-    if (ruta.isEmpty())
-        return false;
+    return !ruta.isEmpty() && CargarRutaIdioma(ruta);
+}
+
+bool CargarRutaIdioma(const QString &ruta)
+{
     const Perfil perfil = Perfil::Leer(ruta, PedidoIdioma());
     if (!perfil.TieneTexto())
         return false;

@@ -59,6 +59,10 @@ bool ExisteArchivoIdioma(const QString &nombre);
 // counts as missing.
 bool CargarArchivoIdioma(const QString &nombre);
 
+// The same for a file at any path, named by the user rather than listed from
+// the two folders; the bound on its size holds all the same.
+bool CargarRutaIdioma(const QString &ruta);
+
 // The names of both folders' files matching "ZX*.lng" without regard to
 // case, each name once, sorted by name without regard to case.
 QStringList ArchivosIdioma();

@@ -237,6 +237,15 @@ public:
 
 } // namespace
 
+LetrasCeldas LetrasDeCeldas()
+{
+    LetrasCeldas letras;
+    letras.fill(-2);
+    for (const Celda &celda : Celdas())
+        letras[celda.numero] = ValorDeRgb(DeClase(BuscarEntrada(celda.numero)->clase).ventana);
+    return letras;
+}
+
 bool ImprimiendoTabla()
 {
     return imprimiendo;

@@ -19,6 +19,9 @@
 // The letter colour of each cell of the table window, by atomic number; an
 // atomic number without a cell (0, 113) has -2, which no colour is.
 using LetrasCeldas = std::array<ValorColor, UltimoElemento + 1>;
+// The letter colours the table window gives its cells: each element's state
+// colour on the window.
+LetrasCeldas LetrasDeCeldas();
 
 // What the page needs from the program around it.
 struct EntornoTabla

@@ -23,6 +23,19 @@ SuperficiePdf::SuperficiePdf(const Papel &papel, const QString &archivo, const Q
     , m_archivo(archivo)
     , m_pdf(archivo)
 {
+    preparar(titulo);
+}
+
+SuperficiePdf::SuperficiePdf(const Papel &papel, QIODevice *destino, const QString &titulo)
+    : SuperficiePintor(&m_pdf, Dpi, Dpi, pixelesDe(papel.AreaImprimible().size()))
+    , m_papel(papel)
+    , m_pdf(destino)
+{
+    preparar(titulo);
+}
+
+void SuperficiePdf::preparar(const QString &titulo)
+{
     m_pdf.setResolution(Dpi);
     m_pdf.setTitle(titulo);
     m_pdf.setCreator(QStringLiteral("Zendrix"));
@@ -36,6 +49,8 @@ SuperficiePdf::~SuperficiePdf()
 
 void SuperficiePdf::sinEscribir() const
 {
+    if (m_archivo.isEmpty())
+        throw ErrorImpresion::Impresora();
     throw ErrorImpresion::CarpetaTemporal(QFileInfo(m_archivo).absolutePath());
 }
 
@@ -56,7 +71,7 @@ void SuperficiePdf::TerminarDocumento()
     if (!Empezar())
         sinEscribir();
     Cerrar();
-    if (QFileInfo(m_archivo).size() <= 0)
+    if (!m_archivo.isEmpty() && QFileInfo(m_archivo).size() <= 0)
         sinEscribir();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPdfWriter>
 
+class QIODevice;
+
 // One page drawn into a PDF document on a paper, with its texts as text:
 // coordinates start at the top-left corner of the paper's printable area, as
 // the orientation of the page model makes the paper stand. The document goes
@@ -14,6 +16,10 @@ class SuperficiePdf final : public SuperficiePintor
 {
 public:
     SuperficiePdf(const Papel &papel, const QString &archivo, const QString &titulo);
+    // The same document written to a device the caller has opened and closes
+    // (a file put in its place once whole); a device that takes nothing
+    // throws ErrorImpresion::Impresora().
+    SuperficiePdf(const Papel &papel, QIODevice *destino, const QString &titulo);
     ~SuperficiePdf() override;
 
     void PonerOrientacion(Orientacion orientacion) override;
@@ -21,9 +27,10 @@ public:
     void Abandonar() override;
 
 private:
+    void preparar(const QString &titulo);
     [[noreturn]] void sinEscribir() const;
 
     Papel m_papel;
-    QString m_archivo;
+    QString m_archivo; // empty when written to a device
     QPdfWriter m_pdf;
 };

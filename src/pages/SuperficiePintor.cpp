@@ -23,6 +23,7 @@ bool SuperficiePintor::Empezar()
     m_pintor.setRenderHint(QPainter::TextAntialiasing, true);
     m_pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_pintor.setBackgroundMode(Qt::TransparentMode);
+    m_pintor.translate(m_origen);
     return true;
 }
 

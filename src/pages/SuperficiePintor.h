@@ -16,6 +16,10 @@ public:
     ~SuperficiePintor() override;
 
 protected:
+    // Where the drawable area's top-left corner lies on the device, in device
+    // pixels, for a device that is the whole sheet (a picture of a page); set
+    // before the painter opens.
+    void PonerOrigen(QPointF origen) { m_origen = origen; }
     // Opens the painter on the device; false when the device refuses.
     bool Empezar();
     void Cerrar();
@@ -31,6 +35,7 @@ private:
     QPen pluma() const;
 
     QPaintDevice *m_dispositivo;
+    QPointF m_origen;
     QPainter m_pintor;
 };
 

@@ -19,6 +19,8 @@ constexpr int PosicionesGrafica = 113; // positions 1 to 113; index 0 is unused
 
 // The property, as the index of the graph window's property list.
 enum PropiedadGrafica : int { GraficaDensidad = 0, GraficaPeso = 1, GraficaEbullicion = 2, GraficaFusion = 3 };
+// The text numbers of the properties' names, by that index.
+constexpr std::array<int, 4> TextosPropiedades{4, 7, 2, 3};
 
 extern std::array<float, PosicionesGrafica + 1> ValoresGrafica; // as read; 0 means no value
 extern std::array<float, PosicionesGrafica + 1> AlturasGrafica; // lifted values, then heights in twips

@@ -1,7 +1,15 @@
 #include "modImprimir.h"
 
+#include "ColoresCeldas.h"
 #include "ErrorImpresion.h"
+#include "Twips.h"
+#include "catalogue/TablaPeriodica.h"
+#include "catalogue/modIdentificador.h"
+#include "catalogue/modOrdenar.h"
 #include "language/Catalogo.h"
+#include "modGraficas.h"
+
+#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -21,7 +29,7 @@ double redondearAPar(double valor)
 // The largest offset of the sheet from each margin: 90 mm down, 160 across.
 int desplazamientoMaximo(Margen margen)
 {
-    return margen == Margen::Superior ? 90 : 160;
+    return margen == Margen::Superior ? AltoHoja : AnchoHoja;
 }
 
 struct PuntoHoja
@@ -89,16 +97,6 @@ double leerCentimetros(QString texto, const QLocale &idioma, bool *ok)
     return propio.toDouble(texto, ok);
 }
 
-// Whether the sheet, at margins in millimetres, lies within a printable area
-// (to a hundredth of a millimetre).
-bool hojaCabe(int arriba, int izquierda, QSizeF area)
-{
-    constexpr double holgura = 0.01;
-    return arriba >= 0 && izquierda >= 0 &&
-           izquierda + desplazamientoMaximo(Margen::Lateral) <= area.width() + holgura &&
-           arriba + desplazamientoMaximo(Margen::Superior) <= area.height() + holgura;
-}
-
 void escribirEn(Superficie &s, double x, double y, const QString &texto)
 {
     s.CurrentX = x;
@@ -119,6 +117,14 @@ std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLoca
         milimetros + desplazamientoMaximo(margen) > std::numeric_limits<std::int16_t>::max())
         throw ErrorImpresion::Desbordamiento();
     return static_cast<std::int16_t>(milimetros);
+}
+
+bool HojaCabe(int arriba, int izquierda, QSizeF area)
+{
+    constexpr double holgura = 0.01;
+    return arriba >= 0 && izquierda >= 0 &&
+           izquierda + desplazamientoMaximo(Margen::Lateral) <= area.width() + holgura &&
+           arriba + desplazamientoMaximo(Margen::Superior) <= area.height() + holgura;
 }
 
 int TextoDeEstado(ValorColor estado)
@@ -153,10 +159,36 @@ int TextoDeTipo(ValorColor tipo)
     }
 }
 
+int TextoDeTipoDeElemento(int numero)
+{
+    const Celda *celda = BuscarCelda(numero);
+    return celda ? TextoDeTipo(ValorDeRgb(DeTipo(celda->tipo).ventana)) : 0;
+}
+
 QString DensidadEnUnaLinea(const QString &densidad)
 {
     const qsizetype retorno = densidad.indexOf(QLatin1Char('\r'));
     return retorno < 0 ? densidad : densidad.left(retorno) + densidad.mid(retorno + 1);
+}
+
+HojaDatos HojaDeElemento(std::uint8_t numero)
+{
+    Identificar(numero);
+    const TextosTarjeta t = ComponerTarjeta(ElementoActual);
+    HojaDatos h;
+    h.nombre = t.nombre;
+    h.simbolo = t.sim;
+    h.numero = t.num;
+    h.valencia = t.vale;
+    h.peso = t.peso;
+    h.densidad = DensidadEnUnaLinea(t.den);
+    h.estructura = t.elec;
+    h.propiedades = Textos[static_cast<std::size_t>(TextoDeTipoDeElemento(numero))];
+    h.ebullicion = t.ebu;
+    h.fusion = t.fus;
+    const ValorColor estado = ValorRgb(ElementoActual.Rojo, ElementoActual.Verde, ElementoActual.Azul);
+    h.estado = Textos[static_cast<std::size_t>(TextoDeEstado(estado))];
+    return h;
 }
 
 void ImprimirDatos(Superficie &s, const HojaDatos &hoja)
@@ -166,7 +198,7 @@ void ImprimirDatos(Superficie &s, const HojaDatos &hoja)
     const int izquierda = MargenEnMilimetros(hoja.margenLateral, Margen::Lateral);
 
     s.PonerOrientacion(Orientacion::Vertical);
-    if (!hojaCabe(arriba, izquierda, s.AreaMilimetros()))
+    if (!HojaCabe(arriba, izquierda, s.AreaMilimetros()))
         throw ErrorImpresion::FueraDelPapel();
     s.PonerEscala(Unidad::Milimetros);
     s.CurrentX = izquierda;
@@ -217,4 +249,34 @@ void ImprimirGrafica(Superficie &s, const PaginaGrafica &pagina)
 
     escribirEn(s, 55, 130, pagina.minimo + QLatin1Char(' ') + pagina.unidad);
     escribirEn(s, 55, 135, pagina.maximo + QLatin1Char(' ') + pagina.unidad);
+}
+
+PaginaGrafica PaginaDeGrafica(int propiedad, int criterio)
+{
+    const Orden &orden = *OrdenDe(criterio);
+    const auto numeroEn = [&orden](int k) { return int(orden[static_cast<std::size_t>(k - 1)]); };
+    const auto seguir = [] { return true; };
+    // The graph window's picture: its size in pixels, white, drawn as its
+    // kept drawing is; the scale picture is not printed.
+    QImage grafica(Twips::Rect(0, 0, Grafica::AnchoGrafica, Grafica::AltoGrafica).size(), QImage::Format_RGB32);
+    grafica.fill(Qt::white);
+    const Dibujante enGrafica = [&grafica](const std::function<void(QPainter &)> &dibujo, const QRect &) {
+        QPainter p(&grafica);
+        dibujo(p);
+    };
+    const Dibujante sinEscalas = [](const std::function<void(QPainter &)> &, const QRect &) {};
+    CalcularValores(propiedad, numeroEn, seguir);
+    DibujarGrafica(propiedad, enGrafica, sinEscalas, QFont(), seguir);
+    const TextosExtremos extremos =
+        ComponerExtremos([&](int k) { return NombresElementos[static_cast<std::size_t>(numeroEn(k))]; });
+
+    PaginaGrafica pagina;
+    pagina.titulo = Textos[static_cast<std::size_t>(TextosPropiedades[static_cast<std::size_t>(propiedad)])];
+    pagina.grafica = grafica;
+    pagina.porNumero = criterio == PorNumero;
+    pagina.escala = EtiquetasEscala;
+    pagina.unidad = UnidadGrafica;
+    pagina.minimo = extremos.minimo;
+    pagina.maximo = extremos.maximo;
+    return pagina;
 }

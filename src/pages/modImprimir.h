@@ -28,11 +28,18 @@
 enum class Margen { Superior, Lateral };
 std::int16_t MargenEnMilimetros(const QString &texto, Margen margen, const QLocale &idioma = QLocale());
 
+// Whether the sheet, at margins in millimetres, lies within a printable area
+// in millimetres (to a hundredth of a millimetre).
+bool HojaCabe(int arriba, int izquierda, QSizeF area);
+
 // Text numbers of the state (from the colour value of a record: 0, 255,
 // 65280 or 16711680) and of the kind (from the colour value of a table cell's
 // background); 0 when the value names none.
 int TextoDeEstado(ValorColor estado);
 int TextoDeTipo(ValorColor tipo);
+// The text number of an element's kind: that of its cell's background on the
+// table window; 0 for a number without a cell.
+int TextoDeTipoDeElemento(int numero);
 
 // The density caption of a card ("0,071", a carriage return, " g/cm^3") on
 // one line: the part before the first carriage return and the rest.
@@ -47,6 +54,15 @@ struct HojaDatos
     QString nombre, simbolo, numero, valencia, peso, densidad, estructura, propiedades, ebullicion, fusion, estado;
     ValorColor resaltado = ValorRgb(0, 0, 128); // the system highlight colour
 };
+
+// The size of the sheet on paper, mm.
+constexpr int AnchoHoja = 160;
+constexpr int AltoHoja = 90;
+
+// The sheet of an element as the print window shows it once the element has
+// been put on it: its card, its state and kind, the density on one line; the
+// margins and the highlight colour as a sheet starts.
+HojaDatos HojaDeElemento(std::uint8_t numero);
 
 // The 16 x 9 cm sheet at the margins, on a portrait page in millimetres.
 // Throws ErrorImpresion::FueraDelPapel(), drawing nothing, when the margins
@@ -70,3 +86,10 @@ constexpr double PasoEscalaImpresa = 13.42303786;
 
 // The graph at (55, 40) mm with its title, order line, scale and extremes.
 void ImprimirGrafica(Superficie &superficie, const PaginaGrafica &pagina);
+
+// The graph page of a property (an index of the graph window's property
+// list) in an order (PorNumero or PorGrupo) as the graph window shows it once
+// the user has chosen both: computed and drawn by the graph computation on a
+// picture of the graph window's size. It leaves the graph state as that
+// window's redraw does.
+PaginaGrafica PaginaDeGrafica(int propiedad, int criterio);

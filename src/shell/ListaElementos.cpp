@@ -4,6 +4,7 @@
 #include "catalogue/modOrdenar.h"
 #include "language/Catalogo.h"
 #include "language/modIdioma.h"
+#include "pages/modGraficas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ void RenombrarLista(QComboBox *lista)
             // the first property is the one change the graph window redraws on.
             const QSignalBlocker quieta(lista);
             lista->clear();
-            for (const int n : {4, 7, 2, 3})
+            for (const int n : TextosPropiedades)
                 lista->addItem(Textos[static_cast<std::size_t>(n)]);
             lista->setCurrentIndex(-1);
         }

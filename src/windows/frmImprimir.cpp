@@ -1,9 +1,7 @@
 #include "frmImprimir.h"
 
-#include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
 #include "language/Catalogo.h"
-#include "pages/ColoresCeldas.h"
 #include "pages/Twips.h"
 #include "printing/Impresion.h"
 #include "shell/BotonEtiqueta.h"
@@ -221,13 +219,6 @@ void ponerTexto(Etiqueta *etiqueta, int texto)
     etiqueta->PonerCaption(Textos[static_cast<std::size_t>(texto)]);
 }
 
-// The kind of an element: the background of its cell on the table window.
-int textoDeTipo(int numero)
-{
-    const Celda *celda = BuscarCelda(numero);
-    return celda ? TextoDeTipo(ValorDeRgb(DeTipo(celda->tipo).ventana)) : 0;
-}
-
 } // namespace
 
 void PrepararImpresion(const Ventana *ventana)
@@ -245,7 +236,7 @@ void PrepararImpresion(const Ventana *ventana)
     MostrarElemento(hoja);
     ponerTexto(hoja->lblEstado(),
                TextoDeEstado(ValorRgb(ElementoActual.Rojo, ElementoActual.Verde, ElementoActual.Azul)));
-    ponerTexto(hoja->lblPropiedades(), textoDeTipo(ElementoActual.NumeroAtomico));
+    ponerTexto(hoja->lblPropiedades(), TextoDeTipoDeElemento(ElementoActual.NumeroAtomico));
     Etiqueta *densidad = hoja->Tarjeta()->lblDen;
     densidad->PonerCaption(DensidadEnUnaLinea(densidad->Caption()));
 }

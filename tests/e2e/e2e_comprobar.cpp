@@ -155,16 +155,29 @@ private slots:
         QTest::newRow("missing file") << QStringList{"--check-language", m_dir.filePath("ZXNinguno.lng")};
         QTest::newRow("a folder") << QStringList{"--check-language", m_dir.path()};
         QTest::newRow("no file") << QStringList{"--check-language"};
+        QTest::newRow("two files") << QStringList{"--check-language", m_dir.filePath("ZXPrueba.lng"), "ZXOtro.lng"};
+        QTest::newRow("and an export") << QStringList{"--check-language", m_dir.filePath("ZXPrueba.lng"),
+                                                      "--export",         "sheet",
+                                                      "--output",         m_dir.filePath("hoja.pdf")};
     }
 
     void ilegibleOMalPedido()
     {
         QFETCH(QStringList, argumentos);
+        QVERIFY(!escribir(ingles()).isEmpty());
         const Salida s = ejecutar(argumentos);
         QCOMPARE(s.estado, 2);
         QCOMPARE(s.salida, QString());
         QCOMPARE(s.errores.count(QLatin1Char('\n')), 1);
         QVERIFY(s.errores.startsWith(QLatin1String("zendrix: ")));
+    }
+
+    void ayuda()
+    {
+        const Salida s = ejecutar({QStringLiteral("--help")});
+        QCOMPARE(s.estado, 0);
+        QVERIFY(s.salida.contains(QLatin1String("--check-language <FILE>")));
+        QVERIFY(s.salida.contains(QLatin1String("zendrix --check-language ")));
     }
 
     // The stored choice, present or absent, is as it was.
