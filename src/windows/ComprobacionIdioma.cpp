@@ -22,9 +22,7 @@ QString nombrarLetras(const QList<char32_t> &letras)
     QStringList nombres;
     for (const char32_t c : letras)
         nombres << QStringLiteral("\"%1\" (U+%2)")
-                       .arg(QString::fromUcs4(&c, 1))
-                       .arg(uint(c), 4, 16, QLatin1Char('0'))
-                       .toUpper();
+                       .arg(QString::fromUcs4(&c, 1), QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
     return nombres.join(QStringLiteral(", "));
 }
 

@@ -128,8 +128,8 @@ private slots:
         fila("unknown key", poner("ELEMENTS", "1", "Hydrogen\n01=Hydrogen"), "[ELEMENTS] 01: not a key");
         fila("empty text", poner(textos, "23", ""), "[STRINGS] 23: empty");
         fila("cut at 254", poner(textos, "1", QString(300, u'a')), "[STRINGS] 1: cut");
-        fila("undrawable character", poner("ELEMENTS", "2", QString::fromUtf8("Helium 水")),
-             "[ELEMENTS] 2: no face of the program draws \"水\" (U+6C34)");
+        fila("undrawable character", poner("ELEMENTS", "2", QString::fromUtf8("Helium 水 é\uE000")),
+             QString::fromUtf8("[ELEMENTS] 2: no face of the program draws \"水\" (U+6C34), \"\uE000\" (U+E000)"));
         fila("caption too long to fit",
              poner(textos, "24", QStringLiteral("LOAD A LANGUAGE FILE FROM THE FOLDER OF THE PROGRAM OR FROM YOURS")),
              "[STRINGS] 24: does not fit");
