@@ -221,7 +221,7 @@ void BenchX11::reposo()
 // As the program starts.
 int main(int argc, char *argv[])
 {
-    PrepararPlataforma();
+    PrepararPlataforma(argc, argv);
     QApplication app(argc, argv);
     BenchX11 bench;
     return QTest::qExec(&bench, argc, argv);

@@ -25,6 +25,9 @@ if [ "$uso" = pruebas ]; then
     libxcb1-dev
     # a private X server for the end-to-end tests, and its screenshot tools
     xvfb xauth xdotool x11-utils imagemagick
+    # a private Wayland compositor (headless, with its screenshot tool) and
+    # Qt's Wayland plug-in, for the windows on Wayland
+    weston qt6-wayland
     # checks of the installed desktop entry and metadata, and of the package
     desktop-file-utils appstream file lintian
     # reads the program's clipboard pictures from another process

@@ -13,12 +13,22 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // The command-line modes (an export, a language check, help, the version)
+    // run by themselves on the offscreen platform, before a display is looked
+    // for.
     if (const std::optional<int> estado = EjecutarLineaDeOrdenes(argc, argv))
         return *estado;
-    PrepararPlataforma();
+    if (const QString sinPantalla = PrepararPlataforma(argc, argv); !sinPantalla.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(sinPantalla));
+        return 1;
+    }
+    VigilarArranquePlataforma();
     QApplication app(argc, argv);
+    PlataformaArrancada();
     EmpezarMedidaArranque();
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zendrix.Zendrix"));

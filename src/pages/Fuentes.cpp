@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QRawFont>
@@ -112,11 +113,18 @@ QFont Fuente(const QString &familia, double puntos, bool negrita)
     // The installed faces hold every letter of the 8-bit code page that texts
     // come in: no other face is looked for to stand in for a missing one,
     // which spares the font system a search per face.
-    if (familia == QLatin1String(caraDeMapaDeBits)) {
+    // The bitmap face's stand-in is drawn crisp where a pixel is a device
+    // pixel. Where a pixel has more of them, fully hinted glyphs snapped to
+    // whole device pixels space letters unevenly ("IDIOM A"): it is smoothed
+    // there, its shapes hinted only up and down, which keeps the spacing.
+    const bool mapaDeBits = familia == QLatin1String(caraDeMapaDeBits);
+    if (mapaDeBits && (!qGuiApp || qGuiApp->devicePixelRatio() == 1)) {
         f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         f.setHintingPreference(QFont::PreferFullHinting);
     } else {
         f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+        if (mapaDeBits)
+            f.setHintingPreference(QFont::PreferVerticalHinting);
     }
     return f;
 }

@@ -13,7 +13,8 @@
 // A face by its design name at a design point size, named as installed. Design sizes are pixel
 // sizes at 96 dots per inch (8.25 points are 11 pixels), kept as such on any
 // screen. The sans-serif face that was a bitmap face is drawn crisp, fully
-// hinted and without antialiasing; the others are smoothed.
+// hinted and without antialiasing, where a pixel is one device pixel (else
+// smoothed too); the others are smoothed.
 QFont Fuente(const QString &familia, double puntos, bool negrita = false);
 
 // Maps the faces the windows ask for onto faces the scripts install.

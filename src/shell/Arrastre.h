@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// Dragging a window by its background: the window follows the mouse.
+// Dragging a window by its background: the window follows the mouse. On a
+// Wayland compositor, which places windows itself, the press hands the move
+// to the compositor and the moves that follow do nothing here.
 
 // Where the cursor was, in twips from the window's top left corner, when the
 // current drag began. One drag state serves every window.

@@ -1,6 +1,7 @@
 #include "Etiqueta.h"
 
 #include "Control.h"
+#include "Forma.h"
 #include "RatonTwips.h"
 #include "pages/Twips.h"
 
@@ -233,7 +234,7 @@ void Etiqueta::paintEvent(QPaintEvent *e)
     QLabel::paintEvent(e);
     if (m_borde) {
         QPainter p(this);
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (const QRect &lado : LadosDelBorde(rect()))
+            p.fillRect(lado, QColor(0, 0, 0));
     }
 }

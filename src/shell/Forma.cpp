@@ -160,6 +160,16 @@ void Forma::paintEvent(QPaintEvent *)
 
 void Forma::dibujar(QPainter &p, const Trazo &t)
 {
+    // A solid rectangle's border is filled side by side: at a scale of 1 the
+    // pixels a pen draws, elsewhere no sliver of its inside beyond it.
+    if (t.tipo == Tipo::Rectangulo && t.estilo == Qt::SolidLine) {
+        const QRect caja(QPoint(0, 0), t.tamano);
+        if (t.relleno.isValid())
+            p.fillRect(caja, t.relleno);
+        for (const QRect &lado : LadosDelBorde(caja, t.ancho))
+            p.fillRect(lado, t.borde);
+        return;
+    }
     // The border lies wholly inside the shape's box, however wide it is.
     const qreal medio = t.ancho / 2.0;
     QRectF caja = QRectF(QPointF(0, 0), QSizeF(t.tamano)).adjusted(medio, medio, -medio, -medio);
@@ -186,4 +196,12 @@ void Forma::dibujar(QPainter &p, const Trazo &t)
         p.drawEllipse(caja);
         break;
     }
+}
+
+std::array<QRect, 4> LadosDelBorde(const QRect &caja, int ancho)
+{
+    return {QRect(caja.left(), caja.top(), caja.width(), ancho),
+            QRect(caja.left(), caja.bottom() - ancho + 1, caja.width(), ancho),
+            QRect(caja.left(), caja.top(), ancho, caja.height()),
+            QRect(caja.right() - ancho + 1, caja.top(), ancho, caja.height())};
 }

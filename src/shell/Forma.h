@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <utility>
 
 class QPainter;
@@ -86,3 +87,10 @@ private:
     Qt::PenStyle m_estilo = Qt::SolidLine;
     bool m_visible = true;
 };
+
+// The four sides of a border ancho pixels wide inside caja, as rectangles of
+// whole pixels to fill. Filled, each edge falls on the nearest device pixel
+// where a pixel has more than one (as the edges of any filled rectangle do):
+// every side is as wide all along, and nothing of what lies inside shows
+// beyond it. Stroked with a pen, a border would straddle device pixels there.
+std::array<QRect, 4> LadosDelBorde(const QRect &caja, int ancho = 1);

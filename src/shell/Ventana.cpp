@@ -2,11 +2,13 @@
 
 #include "Arrastre.h"
 #include "Control.h"
+#include "Plataforma.h"
 #include "pages/Twips.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -26,6 +28,10 @@ Ventana::Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBa
 {
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A Wayland compositor shows a window's whole rectangle: what lies
+    // outside the outline is painted transparent there.
+    if (EnWayland())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(Twips::APixeles(anchoTwips), Twips::APixeles(altoTwips));
     m_lienzo.Redimensionar(size());
     lista().append(this);
@@ -79,7 +85,25 @@ int Ventana::Posicion(const Ventana *ventana)
 void Ventana::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
+    if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : e->region().subtracted(mask()))
+            p.fillRect(r, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setClipRegion(e->region().intersected(mask()));
+    }
     m_lienzo.PintarEn(p, e->region());
+}
+
+void Ventana::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // A Wayland compositor places each window itself: the secondary windows,
+    // as children of the main one, open beside it rather than over it.
+    const Ventana *principal = lista().value(0);
+    if (EnWayland() && principal && principal != this && windowHandle() && principal->windowHandle() &&
+        !windowHandle()->transientParent())
+        windowHandle()->setTransientParent(principal->windowHandle());
 }
 
 void Ventana::resizeEvent(QResizeEvent *)

@@ -31,12 +31,11 @@ void dibujarMarco(Ventana *ventana, int alto, int ancho)
     const QRect caja(0, 0, ancho + 17, alto - 1);
     ventana->Dibujar(
         [alto, ancho](QPainter &p) {
-            for (int f = 0; f < 3; ++f) {
-                p.setPen(verdes[f]);
-                const int derecha = ancho + 16 - f;
-                const int abajo = alto - 2 - f;
-                p.drawPolyline(QPolygon(QList<QPoint>{{f, f}, {derecha, f}, {derecha, abajo}, {f, abajo}, {f, f}}));
-            }
+            // Filled side by side: every line as wide all along, meeting
+            // the next line and the edge of the outline on any screen.
+            for (int f = 0; f < 3; ++f)
+                for (const QRect &lado : LadosDelBorde(QRect(QPoint(f, f), QPoint(ancho + 16 - f, alto - 2 - f))))
+                    p.fillRect(lado, verdes[f]);
         },
         QRegion(caja).subtracted(caja.adjusted(3, 3, -3, -3)));
 }
@@ -51,15 +50,34 @@ void marcarConForma(const Ventana *ventana)
             VentanasConForma[j] = true;
 }
 
-void dibujarIcono(Ventana *ventana, const QImage &dibujo)
+// The picture as designed, pixel for pixel, where a pixel is one device
+// pixel; elsewhere drawn from its art at twice the size (itself where a pixel
+// is two device pixels, smoothly scaled at other ratios), not blown up.
+struct Icono
+{
+    QImage sencillo;
+    QImage doble;
+};
+
+void dibujarIcono(Ventana *ventana, const Icono &icono)
 {
     const QWidget *forma = ventana->findChild<QWidget *>(QStringLiteral("shpCopiar"));
     if (!forma)
         return;
     // 105 twips right of and 75 below the corner of the circle's box.
     const QPoint twips = Twips::DesdePixeles(forma->pos()) + QPoint(105, 75);
-    const QPoint donde = Twips::APixeles(twips);
-    ventana->Dibujar([donde, dibujo](QPainter &p) { p.drawImage(donde, dibujo); }, QRect(donde, dibujo.size()));
+    const QRect donde(Twips::APixeles(twips), icono.sencillo.size());
+    ventana->Dibujar(
+        [donde, icono](QPainter &p) {
+            const qreal escala = p.deviceTransform().m11();
+            if (escala == 1) {
+                p.drawImage(donde.topLeft(), icono.sencillo);
+                return;
+            }
+            p.setRenderHint(QPainter::SmoothPixmapTransform, escala != 2);
+            p.drawImage(donde, icono.doble);
+        },
+        donde);
 }
 
 // Lets events run until the clock has measured that many milliseconds; false
@@ -126,13 +144,15 @@ QImage ImagenIncluida(const QString &ruta, const QByteArray &formato)
 
 void DibujarIconoCopiar(Ventana *ventana)
 {
-    static const QImage copiar = ImagenIncluida(QStringLiteral(":/IMGCOPIAR"), "xpm");
+    static const Icono copiar{ImagenIncluida(QStringLiteral(":/IMGCOPIAR"), "xpm"),
+                              ImagenIncluida(QStringLiteral(":/IMGCOPIAR@2x"), "xpm")};
     dibujarIcono(ventana, copiar);
 }
 
 void DibujarIconoPegar(Ventana *ventana)
 {
-    static const QImage pegar = ImagenIncluida(QStringLiteral(":/IMGPEGAR"), "xpm");
+    static const Icono pegar{ImagenIncluida(QStringLiteral(":/IMGPEGAR"), "xpm"),
+                             ImagenIncluida(QStringLiteral(":/IMGPEGAR@2x"), "xpm")};
     dibujarIcono(ventana, pegar);
 }
 

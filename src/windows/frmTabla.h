@@ -73,6 +73,10 @@ private:
     bool m_encendido = false;
     QList<bool> m_ventanasVisibles;
     bool m_minimizandoPorImagen = false;
+    // On Wayland, after the minimise picture: the windows come back once the
+    // main window has lost the focus and then has it again.
+    enum class RestaurarAlVolver { No, AlPerderElFoco, AlRecuperarElFoco };
+    RestaurarAlVolver m_restaurarAlVolver = RestaurarAlVolver::No;
 };
 
 // Ends the program at once: every window goes, nothing is asked or saved.

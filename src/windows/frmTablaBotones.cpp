@@ -15,6 +15,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/Plataforma.h"
 #include "shell/RatonTwips.h"
 #include "shell/modGraficos.h"
 
@@ -181,6 +182,12 @@ void frmTabla::picMinimizar_MouseDown()
     m_minimizandoPorImagen = true;
     showMinimized();
     m_minimizandoPorImagen = false;
+    // A Wayland compositor tells nobody that it has minimised or restored a
+    // window: it takes the window's focus away when it hides it (if it had
+    // it) and gives it back when the user brings the window back.
+    if (EnWayland())
+        m_restaurarAlVolver =
+            isActiveWindow() ? RestaurarAlVolver::AlPerderElFoco : RestaurarAlVolver::AlRecuperarElFoco;
 }
 
 void frmTabla::guardarYOcultarVentanas()
@@ -204,6 +211,15 @@ void frmTabla::restaurarVentanas()
 void frmTabla::changeEvent(QEvent *e)
 {
     Ventana::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && m_restaurarAlVolver != RestaurarAlVolver::No) {
+        if (!isActiveWindow()) {
+            m_restaurarAlVolver = RestaurarAlVolver::AlRecuperarElFoco;
+        } else if (m_restaurarAlVolver == RestaurarAlVolver::AlRecuperarElFoco) {
+            m_restaurarAlVolver = RestaurarAlVolver::No;
+            restaurarVentanas();
+        }
+        return;
+    }
     if (e->type() != QEvent::WindowStateChange)
         return;
     // A minimise by the system keeps which windows were open, as the picture does.

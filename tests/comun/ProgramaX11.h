@@ -40,6 +40,9 @@ struct Programa
     QProcess proceso;
     xcb_window_t id = 0;
     QPoint esquina{-1, -1};
+    // The scale factor it runs at (QT_SCALE_FACTOR): its windows take as
+    // many more pixels of the screen each way.
+    qreal escala = 1;
 
     // A program a failed check leaves running is ended with the test.
     ~Programa()
@@ -99,6 +102,8 @@ inline bool Programa::iniciar()
 {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta().filePath(QStringLiteral("programa-cfg")));
+    if (escala != 1)
+        entorno.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(escala));
     proceso.setProcessEnvironment(entorno);
     proceso.start(qEnvironmentVariable("ZENDRIX_PROGRAMA"), {});
     if (!proceso.waitForStarted())
@@ -107,13 +112,14 @@ inline bool Programa::iniciar()
                  QStringLiteral("--pid"), QString::number(proceso.processId())})
              .section(QLatin1Char('\n'), 0, 0)
              .toUInt();
-    esquina = esquinaDeVentana(QSize(446, 276));
+    esquina = esquinaDeVentana(QSize(446, 276) * escala);
     if (id == 0 || esquina == QPoint(-1, -1))
         return false;
     // Painted: the name of hydrogen shows on red on its card.
     return QTest::qWaitFor(
         [this] {
-            return pantalla(QRect(esquina + QPoint(88 + 4, 8 + 26), QSize(1, 1))).pixel(0, 0) == qRgb(255, 0, 0);
+            const QPoint nombre = QPoint(88 + 4, 8 + 26) * escala;
+            return pantalla(QRect(esquina + nombre, QSize(1, 1))).pixel(0, 0) == qRgb(255, 0, 0);
         },
         15000);
 }

@@ -35,6 +35,11 @@ for paquete in libqt6core6 libqt6gui6 libqt6widgets6 libcups2 qt6-qpa-plugins fo
   echo "$depende" | grep -Eq "(^|[ ,|])$paquete( |,|$)" && pasa "depends on $paquete" || falla "no dependency on $paquete"
 done
 
+recomienda=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recomienda"
+echo "$recomienda" | grep -Eq "(^|[ ,|])qt6-wayland( |,|$)" && pasa "recommends qt6-wayland" \
+  || falla "does not recommend qt6-wayland"
+
 if command -v lintian >/dev/null; then
   lintian --tag-display-limit 0 "$deb" >"$temporal/lintian.log" 2>&1
   cat "$temporal/lintian.log"

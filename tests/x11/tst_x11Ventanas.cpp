@@ -4,6 +4,7 @@
 // the X server, and the clipboard and close picture of the running program.
 // Run by conXvfb.sh on a private Xvfb without a window manager.
 
+#include "Contorno.h"
 #include "Entorno.h"
 #include "Iconos.h"
 #include "ProgramaX11.h"
@@ -219,26 +220,7 @@ void tst_x11Ventanas::colocar(QPoint donde)
 
 void tst_x11Ventanas::contorno_data()
 {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("color");
-    const QColor fuera = QColor::fromRgb(blanco);
-    QTest::newRow("corner 0,0 cut") << QPoint(0, 0) << fuera;
-    QTest::newRow("top row starts at 10") << QPoint(9, 0) << fuera;
-    QTest::newRow("top row at 10") << QPoint(10, 0) << QColor(0, 255, 0);
-    QTest::newRow("top right corner cut") << QPoint(445, 0) << fuera;
-    QTest::newRow("bottom left corner cut") << QPoint(0, 273) << fuera;
-    QTest::newRow("bottom right corner cut") << QPoint(445, 273) << fuera;
-    for (const int x : {0, 20, 200, 445}) {
-        QTest::addRow("row 274 at %d", x) << QPoint(x, 274) << fuera;
-        QTest::addRow("row 275 at %d", x) << QPoint(x, 275) << fuera;
-    }
-    const QColor verdes[] = {QColor(0, 255, 0), QColor(0, 192, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
-    for (int f = 0; f < 4; ++f) {
-        QTest::addRow("left %d", f) << QPoint(f, 100) << verdes[f];
-        QTest::addRow("right %d", f) << QPoint(445 - f, 100) << verdes[f];
-        QTest::addRow("top %d", f) << QPoint(300, f) << verdes[f];
-        QTest::addRow("bottom %d", f) << QPoint(300, 273 - f) << verdes[f];
-    }
+    prueba::filasDelContorno(QColor::fromRgb(blanco));
 }
 
 // frmTabla's outline on screen: 446 by 274 pixels, the corners and the two
