@@ -14,12 +14,45 @@ struct TextoOpcional
     const char *ingles = nullptr; // UTF-8; none when Spanish serves everyone
 };
 
+// The descriptions of the print errors the error box shows after their
+// number.
+namespace TextoError {
+enum : int {
+    NoEsNumero = 200, // a margin that is empty or not a number
+    Desbordamiento,   // a margin so large that a coordinate overflows
+    SinImpresora,     // no default printer
+    Impresora,        // the printer refused or failed the job
+};
+} // namespace TextoError
+
+// Tooltips: the table window's card captions and the main window's note
+// marker on the name.
+namespace TextoConsejo {
+enum : int {
+    Simbolo = 204,
+    Nombre,
+    Peso,
+    Valencia,
+    AlNombre,
+};
+} // namespace TextoConsejo
+
 // Every optional text, by ascending number, in ranges by what they name:
 // 179-199 names of controls for the keyboard and screen readers, 200-219
 // tooltips and print error descriptions, 220-239 printing, 240-249 export,
 // 250-259 checking a language file. Rows are {number, Spanish, English}; the
 // text catalogue is sized from the last number.
 inline constexpr auto TextosOpcionales = std::to_array<TextoOpcional>({
+    {TextoError::NoEsNumero, "El margen no es un número.", "The margin is not a number."},
+    {TextoError::Desbordamiento, "Desbordamiento: el margen es demasiado grande.",
+     "Overflow: the margin is too large."},
+    {TextoError::SinImpresora, "No hay ninguna impresora predeterminada.", "There is no default printer."},
+    {TextoError::Impresora, "La impresora no aceptó el trabajo.", "The printer did not accept the job."},
+    {TextoConsejo::Simbolo, "Símbolo químico"},
+    {TextoConsejo::Nombre, "Nombre"},
+    {TextoConsejo::Peso, "Masa atómica"},
+    {TextoConsejo::Valencia, "Valencia"},
+    {TextoConsejo::AlNombre, "Se aplica al nombre"},
     {220, "tabla periódica", "periodic table"},
     {221, "No responde ningún servidor de impresión.", "No print server is answering."},
     {222, "No se pudo escribir en la carpeta temporal:", "The temporary folder could not be written to:"},

@@ -13,6 +13,7 @@ namespace {
 
 bool cargando = false;
 VentanasIdioma *ventanasActuales = nullptr;
+QString cargado;
 
 // The catalogue filled by llenar, then every window rewritten from it;
 // nothing while another load is under way.
@@ -26,6 +27,7 @@ template <typename Llenar> void cargar(Llenar llenar, const QString &excluida)
         ~Fin() { cargando = false; }
     } fin;
 
+    cargado.clear();
     llenar();
     TraducirFormulario(excluida);
     ActualizarNombres();
@@ -42,7 +44,9 @@ void CargarIdioma(const QString &archivo, const QString &excluida)
 {
     cargar(
         [&] {
-            if (archivo == QLatin1String("Interna") || !CargarArchivoIdioma(archivo))
+            if (archivo != QLatin1String("Interna") && CargarArchivoIdioma(archivo))
+                cargado = archivo;
+            else
                 CargarIdiomaInterno();
         },
         excluida);
@@ -51,6 +55,11 @@ void CargarIdioma(const QString &archivo, const QString &excluida)
 void CargarIdiomaDeRuta(const QString &ruta, const QString &excluida)
 {
     cargar([&] { LeerIdioma(ruta); }, excluida);
+}
+
+QString IdiomaCargado()
+{
+    return cargado;
 }
 
 void TraducirFormulario(const QString &excluida)

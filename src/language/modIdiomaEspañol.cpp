@@ -15,119 +15,29 @@ struct TextoFijo
 };
 
 constexpr TextoFijo nombres[] = {
-    {1, "Hidrógeno"},
-    {2, "Helio"},
-    {3, "Litio"},
-    {4, "Berilio"},
-    {5, "Boro"},
-    {6, "Carbono"},
-    {7, "Nitrógeno"},
-    {8, "Oxígeno"},
-    {9, "Flúor"},
-    {10, "Neón"},
-    {11, "Sodio"},
-    {12, "Magnesio"},
-    {13, "Aluminio"},
-    {14, "Silicio"},
-    {15, "Fósforo"},
-    {16, "Azufre"},
-    {17, "Cloro"},
-    {18, "Argón"},
-    {19, "Potasio"},
-    {20, "Calcio"},
-    {21, "Escandio"},
-    {22, "Titanio"},
-    {23, "Vanadio"},
-    {24, "Cromo"},
-    {25, "Manganeso"},
-    {26, "Hierro"},
-    {27, "Cobalto"},
-    {28, "Níquel"},
-    {29, "Cobre"},
-    {30, "Cinc"},
-    {31, "Galio"},
-    {32, "Germanio"},
-    {33, "Arsénico"},
-    {34, "Selenio"},
-    {35, "Bromo"},
-    {36, "Criptón"},
-    {37, "Rubidio"},
-    {38, "Estroncio"},
-    {39, "Itrio"},
-    {40, "Circonio"},
-    {41, "Niobio"},
-    {42, "Molibdeno"},
-    {43, "Tecnecio"},
-    {44, "Rutenio"},
-    {45, "Rodio"},
-    {46, "Paladio"},
-    {47, "Plata"},
-    {48, "Cadmio"},
-    {49, "Indio"},
-    {50, "Estaño"},
-    {51, "Antimonio"},
-    {52, "Teluro"},
-    {53, "Yodo"},
-    {54, "Xenón"},
-    {55, "Cesio"},
-    {56, "Bario"},
-    {57, "Lantano"},
-    {58, "Cerio"},
-    {59, "Praseodimio"},
-    {60, "Neodimio"},
-    {61, "Prometio"},
-    {62, "Samario"},
-    {63, "Europio"},
-    {64, "Gadolinio"},
-    {65, "Terbio"},
-    {66, "Disprosio"},
-    {67, "Holmio"},
-    {68, "Erbio"},
-    {69, "Tulio"},
-    {70, "Iterbio"},
-    {71, "Lutecio"},
-    {72, "Hafnio"},
-    {73, "Tántalo"},
-    {74, "Volframio"},
-    {75, "Renio"},
-    {76, "Osmio"},
-    {77, "Iridio"},
-    {78, "Platino"},
-    {79, "Oro"},
-    {80, "Mercurio"},
-    {81, "Talio"},
-    {82, "Plomo"},
-    {83, "Bismuto"},
-    {84, "Polonio"},
-    {85, "Astato"},
-    {86, "Radón"},
-    {87, "Francio"},
-    {88, "Radio"},
-    {89, "Actinio"},
-    {90, "Torio"},
-    {91, "Protactinio"},
-    {92, "Uranio"},
-    {93, "Neptunio"},
-    {94, "Plutonio"},
-    {95, "Americio"},
-    {96, "Curio"},
-    {97, "Berkelio"},
-    {98, "Californio"},
-    {99, "Einstenio"},
-    {100, "Fermio"},
-    {101, "Mendelevio"},
-    {102, "Nobelio"},
-    {103, "Laurencio"},
-    {104, "Rutherfordio"},
-    {105, "Dubnio"},
-    {106, "Seaborgio"},
-    {107, "Bohrio"},
-    {108, "Hassio"},
-    {109, "Meitnerio"},
-    {110, "Ununnilio"},
-    {111, "Unununio"},
-    {112, "Ununbio"},
-    {114, "Ununquadio"},
+    {1, "Hidrógeno"},    {2, "Helio"},      {3, "Litio"},        {4, "Berilio"},        {5, "Boro"},
+    {6, "Carbono"},      {7, "Nitrógeno"},  {8, "Oxígeno"},      {9, "Flúor"},          {10, "Neón"},
+    {11, "Sodio"},       {12, "Magnesio"},  {13, "Aluminio"},    {14, "Silicio"},       {15, "Fósforo"},
+    {16, "Azufre"},      {17, "Cloro"},     {18, "Argón"},       {19, "Potasio"},       {20, "Calcio"},
+    {21, "Escandio"},    {22, "Titanio"},   {23, "Vanadio"},     {24, "Cromo"},         {25, "Manganeso"},
+    {26, "Hierro"},      {27, "Cobalto"},   {28, "Níquel"},      {29, "Cobre"},         {30, "Cinc"},
+    {31, "Galio"},       {32, "Germanio"},  {33, "Arsénico"},    {34, "Selenio"},       {35, "Bromo"},
+    {36, "Criptón"},     {37, "Rubidio"},   {38, "Estroncio"},   {39, "Itrio"},         {40, "Circonio"},
+    {41, "Niobio"},      {42, "Molibdeno"}, {43, "Tecnecio"},    {44, "Rutenio"},       {45, "Rodio"},
+    {46, "Paladio"},     {47, "Plata"},     {48, "Cadmio"},      {49, "Indio"},         {50, "Estaño"},
+    {51, "Antimonio"},   {52, "Teluro"},    {53, "Yodo"},        {54, "Xenón"},         {55, "Cesio"},
+    {56, "Bario"},       {57, "Lantano"},   {58, "Cerio"},       {59, "Praseodimio"},   {60, "Neodimio"},
+    {61, "Prometio"},    {62, "Samario"},   {63, "Europio"},     {64, "Gadolinio"},     {65, "Terbio"},
+    {66, "Disprosio"},   {67, "Holmio"},    {68, "Erbio"},       {69, "Tulio"},         {70, "Iterbio"},
+    {71, "Lutecio"},     {72, "Hafnio"},    {73, "Tántalo"},     {74, "Volframio"},     {75, "Renio"},
+    {76, "Osmio"},       {77, "Iridio"},    {78, "Platino"},     {79, "Oro"},           {80, "Mercurio"},
+    {81, "Talio"},       {82, "Plomo"},     {83, "Bismuto"},     {84, "Polonio"},       {85, "Astato"},
+    {86, "Radón"},       {87, "Francio"},   {88, "Radio"},       {89, "Actinio"},       {90, "Torio"},
+    {91, "Protactinio"}, {92, "Uranio"},    {93, "Neptunio"},    {94, "Plutonio"},      {95, "Americio"},
+    {96, "Curio"},       {97, "Berkelio"},  {98, "Californio"},  {99, "Einstenio"},     {100, "Fermio"},
+    {101, "Mendelevio"}, {102, "Nobelio"},  {103, "Laurencio"},  {104, "Rutherfordio"}, {105, "Dubnio"},
+    {106, "Seaborgio"},  {107, "Bohrio"},   {108, "Hassio"},     {109, "Meitnerio"},    {110, "Ununnilio"},
+    {111, "Unununio"},   {112, "Ununbio"},  {114, "Ununquadio"},
 };
 
 // Text 130 is composed apart: the word, then a quoted zero.
@@ -276,19 +186,24 @@ std::optional<QString> TextoEspanol(int numero)
     return std::nullopt;
 }
 
+QString ArchivoEspanol()
+{
+    return QStringLiteral("ZXEspañol.lng");
+}
+
 QString ColaborarEspanol()
 {
     const QChar comillas(u'"');
     return QStringLiteral("Recuerda que esto es para voluntarios desinteresados, ya que Zendrix es y "
-                          "seguirá siendo freeware. Primero, tienes que encontrar un archivo")
-        + comillas + QStringLiteral("ZX*****.LNG") + comillas
-        + QStringLiteral("(dentro de la carpeta del programa). Si no encuentras el archivo, lo puedes "
-                         "descargar del sitio web de Zendrix (")
-        + QStringLiteral(ZENDRIX_WEB)
-        + QStringLiteral("). Será la base de tu traducción, así que debe ser un idioma que puedas "
-                         "entender :-) (por ejemplo, ZXEspañol.LNG). Copia el archivo para empezar a "
-                         "trabajar y ábrelo con el Bloc de notas (o cualquier otro editor de texto). "
-                         "Las instrucciones están en la parte superior del archivo. Muchas gracias.");
+                          "seguirá siendo freeware. Primero, tienes que encontrar un archivo") +
+           comillas + QStringLiteral("ZX*****.LNG") + comillas +
+           QStringLiteral("(dentro de la carpeta del programa). Si no encuentras el archivo, lo puedes "
+                          "descargar del sitio web de Zendrix (") +
+           QStringLiteral(ZENDRIX_WEB) +
+           QStringLiteral("). Será la base de tu traducción, así que debe ser un idioma que puedas "
+                          "entender :-) (por ejemplo, ZXEspañol.LNG). Copia el archivo para empezar a "
+                          "trabajar y ábrelo con el Bloc de notas (o cualquier otro editor de texto). "
+                          "Las instrucciones están en la parte superior del archivo. Muchas gracias.");
 }
 
 void CargarIdiomaInterno()

@@ -18,6 +18,9 @@ void CargarIdiomaInterno();
 std::optional<QString> NombreEspanol(int numero);
 std::optional<QString> TextoEspanol(int numero);
 
+// The language file that ships holding the built-in texts.
+QString ArchivoEspanol();
+
 // The collaboration message of the built-in set, with the product's web address.
 QString ColaborarEspanol();
 

@@ -6,22 +6,22 @@
 
 ErrorImpresion ErrorImpresion::NoEsNumero()
 {
-    return {13, QStringLiteral("El margen no es un número.")};
+    return {13, Textos[TextoError::NoEsNumero]};
 }
 
 ErrorImpresion ErrorImpresion::Desbordamiento()
 {
-    return {6, QStringLiteral("Desbordamiento: el margen es demasiado grande.")};
+    return {6, Textos[TextoError::Desbordamiento]};
 }
 
 ErrorImpresion ErrorImpresion::SinImpresora()
 {
-    return {484, QStringLiteral("No hay ninguna impresora predeterminada.")};
+    return {484, Textos[TextoError::SinImpresora]};
 }
 
 ErrorImpresion ErrorImpresion::Impresora()
 {
-    return {482, QStringLiteral("La impresora no aceptó el trabajo.")};
+    return {482, Textos[TextoError::Impresora]};
 }
 
 ErrorImpresion ErrorImpresion::SinServidor()

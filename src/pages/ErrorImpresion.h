@@ -3,9 +3,11 @@
 #include <QString>
 
 // The errors a print job can meet, with the numbers and descriptions the
-// error message shows. The words before the number ("Error número") follow
-// the loaded language, and so do the descriptions of the program's own
-// errors, numbered from 1001 on so that they are not taken for the others.
+// error message shows. The words before the number ("Error número") and the
+// descriptions follow the loaded language; a file without the descriptions
+// gives them in English or Spanish, as the user's languages prefer. The
+// program's own errors are numbered from 1001 on so that they are not taken
+// for the others.
 struct ErrorImpresion
 {
     int numero;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -77,28 +78,14 @@ QRectF medida(const QFont &letra, const QString &texto, const QSize &sitio, bool
     return {0, 0, mayor, 0};
 }
 
-int ancho(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver)
+// f a pixel smaller at a time, from tamano (included or not) down to the
+// fraction of it given as parts of twelve.
+void menores(QList<QFont> &lista, QFont f, int tamano, bool incluido, int doceavos)
 {
-    return pixeles(medida(letra, texto, sitio, envolver).width());
-}
-
-QList<QFont> candidatas(const QFont &disenada)
-{
-    QList<QFont> lista;
-    QFont f = disenada;
-    f.setFamily(caraEstrecha(disenada.family()));
-    if (f.family() != disenada.family()) {
-        // Unsmoothed, the narrow face loses letters' shapes: it is smoothed.
-        f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
-        f.setHintingPreference(QFont::PreferDefaultHinting);
-        lista << f;
-    }
-    const int tamano = disenada.pixelSize();
-    for (int p = tamano - 1; tamano > 0 && 4 * p >= 3 * tamano; --p) {
+    for (int p = incluido ? tamano : tamano - 1; tamano > 0 && 12 * p >= doceavos * tamano; --p) {
         f.setPixelSize(p);
         lista << f;
     }
-    return lista;
 }
 
 } // namespace
@@ -151,21 +138,57 @@ bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, boo
     return !envolver || r.height() - QFontMetricsF(letra).descent() <= sitio.height();
 }
 
-QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver)
+int Exceso(const QFont &letra, const Medida &m)
 {
-    if (TextoCabe(disenada, texto, sitio, envolver))
-        return disenada;
+    if (TextoCabe(letra, m.texto, m.sitio, m.envolver))
+        return 0;
+    const QRectF r = medida(letra, m.texto, m.sitio, m.envolver);
+    const int ancho = pixeles(r.width()) - m.sitio.width();
+    const int alto =
+        m.envolver ? static_cast<int>(std::ceil(r.height() - QFontMetricsF(letra).descent())) - m.sitio.height() : 0;
+    return std::max({ancho, alto, 1});
+}
+
+QList<QFont> LetrasPosibles(const QFont &disenada)
+{
+    QList<QFont> lista{disenada};
+    const int tamano = disenada.pixelSize();
+    QFont estrecha = disenada;
+    estrecha.setFamily(caraEstrecha(disenada.family()));
+    if (estrecha.family() == disenada.family()) {
+        menores(lista, disenada, tamano, false, 9);
+        return lista;
+    }
+    menores(lista, disenada, tamano, false, 10);
+    // Unsmoothed, the narrow face loses letters' shapes: it is smoothed.
+    estrecha.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    estrecha.setHintingPreference(QFont::PreferDefaultHinting);
+    menores(lista, estrecha, tamano, true, 9);
+    return lista;
+}
+
+QFont LetraQueCabe(const QFont &disenada, const QList<Medida> &medidas)
+{
     QFont mejor = disenada;
-    int menor = ancho(disenada, texto, sitio, envolver);
-    for (const QFont &f : candidatas(disenada)) {
-        if (TextoCabe(f, texto, sitio, envolver))
+    int menor = std::numeric_limits<int>::max();
+    for (const QFont &f : LetrasPosibles(disenada)) {
+        int peor = 0;
+        for (const Medida &m : medidas)
+            if ((peor = std::max(peor, Exceso(f, m))) >= menor)
+                break;
+        if (peor == 0)
             return f;
-        if (const int a = ancho(f, texto, sitio, envolver); a < menor) {
-            menor = a;
+        if (peor < menor) {
+            menor = peor;
             mejor = f;
         }
     }
     return mejor;
+}
+
+QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver)
+{
+    return LetraQueCabe(disenada, QList<Medida>{{texto, sitio, envolver}});
 }
 
 QStringList CarasDelPrograma()

@@ -29,11 +29,32 @@ QString FamiliaInstalada(const QString &nombre);
 // baseline within its height.
 bool TextoCabe(const QFont &letra, const QString &texto, const QSize &sitio, bool envolver);
 
-// The font a caption is drawn in: its design font when the text fits,
-// otherwise the first that fits of the narrow face of the same size (always
-// smoothed) and then smaller sizes down to three quarters of it; when none
-// fits, the narrowest.
+// A text and the room it has, wrapping or on its own lines.
+struct Medida
+{
+    QString texto;
+    QSize sitio;
+    bool envolver = false;
+    bool operator==(const Medida &) const = default;
+};
+
+// The fonts a group of captions designed in one font may take, in this
+// order: the design font, then the same face a pixel smaller at a time down
+// to five sixths of its size, and only then, as a last resort, the narrow
+// face of the same height (always smoothed), from the design size down to
+// three quarters of it; smaller still, the same face reads worse than the
+// narrow one. A face without a narrow one gets smaller down to three
+// quarters of its size.
+QList<QFont> LetrasPosibles(const QFont &disenada);
+
+// The first of the fonts in which every text fits its room; when none
+// fits, the one whose worst overflow is least.
+QFont LetraQueCabe(const QFont &disenada, const QList<Medida> &medidas);
 QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver);
+
+// How far a text drawn in a font runs out of its room, in pixels (0 when
+// it fits).
+int Exceso(const QFont &letra, const Medida &medida);
 
 // The faces the program draws its texts in, as installed: the stand-ins of
 // the design faces and their narrow faces, those the machine has.

@@ -25,6 +25,8 @@ BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d)
     Forma *marco2 = crearMarco(padre, d.marco2);
     Etiqueta *etiqueta = CrearEtiqueta(padre, d.etiqueta);
     etiqueta->setCursor(Qt::PointingHandCursor);
+    etiqueta->PonerGrupo(Grupo::Botones);
+    etiqueta->PonerMarcos(marco, marco2);
     return {etiqueta, marco, marco2};
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 
 // A label-button: a transparent caption framed by two rounded rectangles
 // drawn as outlines, the second 30 twips higher; both frames carry the Tag
-// "H" and blink with the others. And the close picture every window has: a
+// "H" and blink with the others. Its caption stands in the middle of the
+// frames, and the label-buttons of a window share one font. And the close picture every window has: a
 // grey oval with a black cross.
 
 struct DisenoMarcoBoton

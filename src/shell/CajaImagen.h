@@ -29,6 +29,7 @@ public:
     void DibujarSinMostrar(const std::function<void(QPainter &)> &dibujo, const QRect &zona = QRect());
     void Mostrar();
     void PonerFondo(const QColor &fondo);
+    QColor Fondo() const { return m_lienzo.Fondo(); }
 
     // Its mouse, in twips.
     RatonTwips *Raton() const { return m_raton; }

@@ -33,6 +33,11 @@ ConCaption<Base>::ConCaption(QWidget *padre, const QString &nombre, const QRect 
 {
     this->setObjectName(nombre);
     this->setGeometry(enPixeles(twips));
+    // Its design font is the one it inherits now, kept as its own: a frame's
+    // fitted caption font must not pass to what the frame holds.
+    QFont letra = this->font();
+    letra.setResolveMask(QFont::AllPropertiesResolved);
+    this->setFont(letra);
 }
 
 template <class Base, QStyle::SubElement contenido>
@@ -50,19 +55,28 @@ template <class Base, QStyle::SubElement contenido> QSize BotonConCaption<Base, 
 template <class Base> void ConCaption<Base>::PonerCaption(const QString &caption)
 {
     m_caption = caption;
+    m_conCaption = true;
     MostrarCaption(TextoVisibleBoton(caption));
+    ajustarLetra();
+}
+
+template <class Base> void ConCaption<Base>::PonerGrupo(Grupo grupo)
+{
+    m_letra.PonerGrupo(grupo);
     ajustarLetra();
 }
 
 template <class Base> void ConCaption<Base>::ajustarLetra()
 {
-    m_letra.Ajustar(this, TextoVisible(m_caption), SitioDeCaption(), false);
+    // Until its caption is first set, it is still being built.
+    if (m_conCaption)
+        m_letra.Ajustar();
 }
 
 template <class Base> void ConCaption<Base>::changeEvent(QEvent *e)
 {
     Base::changeEvent(e);
-    if (e->type() == QEvent::FontChange && m_letra.FuenteCambiada(this))
+    if (e->type() == QEvent::FontChange && m_letra.FuenteCambiada())
         ajustarLetra();
 }
 
@@ -98,6 +112,13 @@ QRect Marco::ZonaCaption() const
 {
     const int margen = Twips::APixeles(120);
     return {margen, 0, std::max(0, width() - 2 * margen), fontMetrics().height()};
+}
+
+QRect Marco::Interior() const
+{
+    // The etched lines are two pixels wide; the top one runs through the
+    // middle of the caption.
+    return rect().adjusted(3, fontMetrics().height() / 2 + 3, -3, -3);
 }
 
 // An etched line whose top runs through the middle of the caption, which

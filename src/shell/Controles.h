@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Control.h"
 #include "LetraAjustada.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@ public:
     ConCaption(QWidget *padre, const QString &nombre, const QRect &twips);
     QString Caption() const { return m_caption; }
     void PonerCaption(const QString &caption);
+    // The captions of one role on a window share one font.
+    void PonerGrupo(Grupo grupo);
 
 protected:
     // The room the caption has, and how the control shows its text.
@@ -39,7 +42,12 @@ private:
     void ajustarLetra();
 
     QString m_caption;
-    LetraAjustada m_letra;
+    bool m_conCaption = false;
+    LetraAjustada m_letra{this,
+                          [this] {
+                              return QList<Medida>{{TextoVisible(m_caption), SitioDeCaption(), false}};
+                          },
+                          [this] { this->update(); }};
 };
 
 // What option buttons and check boxes share: the caption beside the mark in
@@ -86,6 +94,8 @@ public:
     // Where the caption is written: across the top line, 120 twips in from
     // either side.
     QRect ZonaCaption() const;
+    // Where the captions it holds may be inked: a clear pixel inside its lines.
+    QRect Interior() const;
 
 protected:
     QSize SitioDeCaption() const override { return ZonaCaption().size(); }

@@ -32,6 +32,7 @@ Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
     e->setAlignment(a);
     e->setWordWrap(d.ajuste == Ajuste::Envolver);
     e->PonerTransparente(d.fondo == Transparente);
+    e->PonerGrupo(d.grupo);
     if (d.tag)
         PonerTag(e, QString::fromUtf8(d.tag));
     e->PonerCaption(QString::fromUtf8(d.caption));
@@ -41,10 +42,11 @@ Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d)
 
 namespace {
 
-template <class Control> Control *crearNegro(QWidget *padre, const DisenoControl &d)
+template <class Control> Control *crearNegro(QWidget *padre, const DisenoControl &d, Grupo grupo)
 {
     auto *c = new Control(padre, QString::fromUtf8(d.nombre), QRect(d.izquierda, d.arriba, d.ancho, d.alto));
     PonerColores(c, QColor(0, 0, 0), QColor::fromRgb(d.letra));
+    c->PonerGrupo(grupo);
     if (d.tag)
         PonerTag(c, QString::fromUtf8(d.tag));
     c->PonerCaption(QString::fromUtf8(d.caption));
@@ -55,10 +57,10 @@ template <class Control> Control *crearNegro(QWidget *padre, const DisenoControl
 
 Marco *CrearMarco(QWidget *padre, const DisenoControl &d)
 {
-    return crearNegro<Marco>(padre, d);
+    return crearNegro<Marco>(padre, d, Grupo::Marcos);
 }
 
 Opcion *CrearOpcion(QWidget *padre, const DisenoControl &d)
 {
-    return crearNegro<Opcion>(padre, d);
+    return crearNegro<Opcion>(padre, d, Grupo::Opciones);
 }

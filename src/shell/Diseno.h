@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Grupos.h"
 #include "pages/Colores.h"
 
 #include <QRgb>
@@ -46,6 +47,7 @@ struct DisenoEtiqueta
     QRgb letra;
     QRgb fondo;
     DisenoFuente fuente;
+    Grupo grupo = Grupo::Propio; // the captions it shares a font with
 };
 
 // A frame or an option button: black, with a caption in its own colour.
@@ -59,6 +61,8 @@ struct DisenoControl
 };
 
 Etiqueta *CrearEtiqueta(QWidget *padre, const DisenoEtiqueta &d);
+// A window's frames share one font for their captions, and so do its
+// option buttons.
 Marco *CrearMarco(QWidget *padre, const DisenoControl &d);
 Opcion *CrearOpcion(QWidget *padre, const DisenoControl &d);
 QFont FuenteDe(const DisenoFuente &f);

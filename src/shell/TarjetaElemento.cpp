@@ -13,6 +13,26 @@ TarjetaElemento TarjetaElemento::Buscar(const QWidget *v)
             buscar("lblNombre"), buscar("lblPeso"), buscar("lblVale"), buscar("lblElec")};
 }
 
+void PrepararNombre(const TarjetaElemento &t)
+{
+    const Etiqueta *numero = t.lblNum;
+    const Etiqueta *simbolo = t.lblSim;
+    // Where the number and symbol lie on the name's bar, the name keeps a
+    // word space from them.
+    if (numero->geometry().intersects(t.lblNombre->geometry())) {
+        t.lblNombre->PonerLineaBase(numero);
+        t.lblNombre->PonerHueco(45);
+    }
+    t.lblNombre->PonerTextosPosibles([numero, simbolo] {
+        QList<Etiqueta::Posible> nombres;
+        for (const EntradaCatalogo &e : Catalogo())
+            nombres << Etiqueta::Posible{
+                NombresElementos[e.numero],
+                {{numero, QString::number(e.numero)}, {simbolo, QString::fromUtf8(e.simbolo)}}};
+        return nombres;
+    });
+}
+
 void MostrarElemento(Ventana *ventana)
 {
     const TarjetaElemento *c = ventana->Tarjeta();

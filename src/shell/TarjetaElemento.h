@@ -21,6 +21,11 @@ struct TarjetaElemento
     static TarjetaElemento Buscar(const QWidget *ventana);
 };
 
+// The card's name takes one font for the names of all elements, each in the
+// room it has beside that element's number and symbol where these lie on
+// the name's bar, and stands on the number's baseline there.
+void PrepararNombre(const TarjetaElemento &tarjeta);
+
 // After a language load: the name of the element the card shows, in the
 // current language; a card that shows no element stays empty.
 void RenombrarTarjeta(const TarjetaElemento &tarjeta);

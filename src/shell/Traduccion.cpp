@@ -2,6 +2,7 @@
 
 #include "ConsejoTextoPlano.h"
 #include "Control.h"
+#include "LetraAjustada.h"
 #include "Linea.h"
 #include "ListaElementos.h"
 #include "language/Catalogo.h"
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 namespace {
+
+constexpr char propiedadConsejo[] = "zendrix-consejo";
 
 // A Tag as a number within [1, tope], or 0.
 int numeroDeTag(const QObject *control, int tope)
@@ -27,6 +30,8 @@ void traducirControl(QWidget *control)
             ConsejoComoTextoPlano(control);
         }
     } else if (!qobject_cast<Linea *>(control)) {
+        if (const int n = control->property(propiedadConsejo).toInt(); n >= 1 && n <= UltimoTexto)
+            control->setToolTip(Textos[static_cast<std::size_t>(n)]);
         if (const int n = numeroDeTag(control, UltimoTexto))
             PonerCaption(control, Textos[static_cast<std::size_t>(n)]);
         else if (auto *lista = qobject_cast<QComboBox *>(control))
@@ -36,8 +41,16 @@ void traducirControl(QWidget *control)
 
 } // namespace
 
+void PonerConsejo(QWidget *control, int texto)
+{
+    control->setProperty(propiedadConsejo, texto);
+    control->setToolTip(Textos[static_cast<std::size_t>(texto)]);
+    ConsejoComoTextoPlano(control);
+}
+
 void TraducirControles(QWidget *ventana)
 {
     for (QWidget *control : ventana->findChildren<QWidget *>())
         traducirControl(control);
+    ReajustarLetras(ventana);
 }

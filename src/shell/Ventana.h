@@ -42,8 +42,9 @@ public:
     // Tag is "H", in the window's order of controls.
     QList<Forma *> MarcosQueParpadean();
 
-    // What it keeps drawn (not a printing Superficie).
+    // What it keeps drawn (not a printing Superficie), on its background.
     Lienzo &Dibujo() { return m_lienzo; }
+    QColor Fondo() const { return m_lienzo.Fondo(); }
     // Draws on the window's kept surface; the drawing may run later, when the
     // surface is first needed, or at each repaint of zona (where it paints,
     // the whole window when empty), so it keeps what it uses (capture by

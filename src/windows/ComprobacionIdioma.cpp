@@ -41,13 +41,13 @@ QList<ProblemaIdioma> sinCara(const ComprobacionIdioma &lectura)
 // The key whose text a caption shows: the longest text or element name of
 // the catalogue that it holds (a caption may hold a text and a name, as the
 // graph's extremes do); nothing for a caption of the program's own.
-std::optional<std::pair<QString, int>> claveDe(const RotuloQueNoCabe &rotulo)
+std::optional<std::pair<QString, int>> claveDe(const QString &rotulo)
 {
     std::optional<std::pair<QString, int>> clave;
     qsizetype largo = 0;
     const auto buscar = [&](const auto &catalogo, const QString &seccion) {
         for (std::size_t n = 1; n < catalogo.size(); ++n)
-            if (catalogo[n].size() > largo && rotulo.texto.contains(catalogo[n])) {
+            if (catalogo[n].size() > largo && rotulo.contains(catalogo[n])) {
                 largo = catalogo[n].size();
                 clave = std::pair(seccion, int(n));
             }
@@ -66,11 +66,12 @@ QList<ProblemaIdioma> noCaben(const QString &ruta, const ComprobacionIdioma &lec
     QCoreApplication::processEvents();
     QMap<std::pair<QString, int>, QStringList> sitios;
     for (const Ventana *v : Ventana::Cargadas())
-        for (const RotuloQueNoCabe &r : RotulosQueNoCaben(v))
-            if (const auto clave = claveDe(r))
-                if (const QString sitio = v->objectName() + QLatin1Char('/') + r.control->objectName();
-                    !sitios[*clave].contains(sitio))
-                    sitios[*clave] << sitio;
+        for (const InformeLetra &informe : InformeLetras(v))
+            for (const QString &texto : informe.cortados)
+                if (const auto clave = claveDe(texto))
+                    if (const QString sitio = v->objectName() + QLatin1Char('/') + informe.control->objectName();
+                        !sitios[*clave].contains(sitio))
+                        sitios[*clave] << sitio;
     DescargarVentanas();
     QList<ProblemaIdioma> problemas;
     for (auto s = sitios.cbegin(); s != sitios.cend(); ++s) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
+#include "language/Catalogo.h"
 #include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -10,6 +11,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/Traduccion.h"
 #include "shell/Ventana.h"
 
 using namespace Colores;
@@ -28,22 +30,38 @@ constexpr DisenoFuente sansPeriodo{"MS Sans Serif", 13.5, true};
 constexpr DisenoFuente verdanaNombre{"Verdana", 6.75, true};
 
 constexpr DisenoEtiqueta grupos[NumeroGrupos] = {
-    {"lblGrupo", 360, 720, 495, 195, "IA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 840, 1080, 495, 195, "IIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 1320, 1800, 495, 195, "IIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 1800, 1800, 495, 195, "IVB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 2280, 1800, 495, 195, "VB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 2760, 1800, 495, 195, "VIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 3240, 1800, 495, 195, "VIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 3720, 1800, 1455, 195, "VIIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 5160, 1800, 495, 195, "IB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 5640, 1800, 495, 195, "IIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 6120, 1080, 495, 195, "IIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 6600, 1080, 495, 195, "IVA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 7080, 1080, 495, 195, "VA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 7560, 1080, 495, 195, "VIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 8040, 1080, 495, 195, "VIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
-    {"lblGrupo", 8520, 720, 495, 195, "VIIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo},
+    {"lblGrupo", 360, 720, 495, 195, "IA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 840, 1080, 495, 195, "IIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 1320, 1800, 495, 195, "IIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 1800, 1800, 495, 195, "IVB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 2280, 1800, 495, 195, "VB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 2760, 1800, 495, 195, "VIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 3240, 1800, 495, 195, "VIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 3720, 1800, 1455, 195, "VIIIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 5160, 1800, 495, 195, "IB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 5640, 1800, 495, 195, "IIB", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 6120, 1080, 495, 195, "IIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 6600, 1080, 495, 195, "IVA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 7080, 1080, 495, 195, "VA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 7560, 1080, 495, 195, "VIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 8040, 1080, 495, 195, "VIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
+    {"lblGrupo", 8520, 720, 495, 195, "VIIIA", nullptr, A::Centro, J::Fijo, blanco, Transparente, sansGrupo,
+     Grupo::Encabezados},
 };
 
 // Period numbers, the same on both sides; the last two stand by the
@@ -86,20 +104,26 @@ constexpr DisenoEtiqueta tarjeta[] = {
 
 // Captions around the box, the row names and the hint, on the window.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNAt", 2040, 60, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblPEbu", 1800, 420, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblPFus", 2040, 660, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblDensidad", 2280, 900, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, magenta, Transparente, Times},
-    {"lblSimbolo", 5040, 60, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
-    {"lblNom", 5040, 300, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
-    {"lblPesAt", 5040, 540, 0, 0, "Peso Atómico", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
-    {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblNAt", 2040, 60, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times, Grupo::Rotulos},
+    {"lblPEbu", 1800, 420, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblPFus", 2040, 660, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblDensidad", 2280, 900, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, magenta, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblSimbolo", 5040, 60, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblNom", 5040, 300, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times, Grupo::Rotulos},
+    {"lblPesAt", 5040, 540, 0, 0, "Peso Atómico", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblValencia", 5040, 780, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
     {"lblEstructura", 3000, 1560, 1935, 210, "Estructura Electrónica", "9", A::Centro, J::ATexto, verde, Transparente,
-     Times},
+     Times, Grupo::Rotulos},
     {"lblLantánidos", 195, 3780, 990, 240, "Lantánidos", "70", A::Derecha, J::ATexto, amarillo, Transparente,
-     SansSerifMediana},
+     SansSerifMediana, Grupo::Series},
     {"lblActínidos", 360, 4140, 825, 240, "Actínidos", "71", A::Derecha, J::ATexto, amarillo, Transparente,
-     SansSerifMediana},
+     SansSerifMediana, Grupo::Series},
     {"lblInfo", 6240, 360, 2220, 675, "Haga click sobre el elemento que desee para fijar sus datos.", "50",
      A::Izquierda, J::Envolver, cian, Transparente, SansSerif},
 };
@@ -107,14 +131,14 @@ constexpr DisenoEtiqueta rotulos[] = {
 struct DisenoAyuda
 {
     const char *nombre;
-    const char *ayuda;
+    int ayuda; // its tooltip's text
 };
 
 constexpr DisenoAyuda ayudas[] = {
-    {"lblSimbolo", "Símbolo químico"},
-    {"lblNom", "Nombre"},
-    {"lblPesAt", "Peso atómico"},
-    {"lblValencia", "Valencia"},
+    {"lblSimbolo", TextoConsejo::Simbolo},
+    {"lblNom", TextoConsejo::Nombre},
+    {"lblPesAt", TextoConsejo::Peso},
+    {"lblValencia", TextoConsejo::Valencia},
 };
 
 constexpr DisenoControl marcoLetras{"fraLetras", 4920, 4455, 1695, 1200, "Letras de la casilla:", "59", amarillo};
@@ -122,26 +146,41 @@ constexpr DisenoControl marcoFondo{"fraFondo", 6840, 4455, 2055, 1200, "Fondo de
 constexpr DisenoControl marcoVer{"fraVer", 1800, 4545, 2895, 1095, "Mostrar...", "52", amarillo};
 
 constexpr DisenoEtiqueta leyendaLetras[] = {
-    {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
-    {"lblLetrasNegro2", 840, 240, 0, 0, "Sólidos", "54", A::Izquierda, J::ATexto, gris, Transparente, SansSerif},
-    {"lblLetrasAzul", 120, 480, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
-    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif},
-    {"lblLetrasVerde", 120, 720, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
-    {"lblLetrasVerde2", 840, 720, 0, 0, "Gases", "56", A::Izquierda, J::ATexto, verde, Transparente, SansSerif},
-    {"lblLetrasRojo", 120, 960, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
-    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
+    {"lblLetrasNegro", 120, 240, 0, 0, "Negro:", "60", A::Izquierda, J::ATexto, gris, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasNegro2", 840, 240, 0, 0, "Sólidos", "54", A::Izquierda, J::ATexto, gris, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasAzul", 120, 480, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasAzul2", 840, 480, 0, 0, "Líquidos", "55", A::Izquierda, J::ATexto, azulClaro, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasVerde", 120, 720, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasVerde2", 840, 720, 0, 0, "Gases", "56", A::Izquierda, J::ATexto, verde, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasRojo", 120, 960, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblLetrasRojo2", 840, 960, 0, 0, "Sintéticos", "57", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif,
+     Grupo::Leyenda},
 };
 
 constexpr DisenoEtiqueta leyendaFondo[] = {
-    {"lblFondoVerde", 120, 240, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
-    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif},
-    {"lblFondoRojo", 120, 480, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
-    {"lblFondoRojo2", 960, 480, 0, 0, "No metales", "107", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif},
-    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblFondoVerde", 120, 240, 0, 0, "Verde:", "62", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblFondoVerde2", 960, 240, 0, 0, "Metales", "106", A::Izquierda, J::ATexto, verdeClaro, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblFondoRojo", 120, 480, 0, 0, "Rojo:", "63", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblFondoRojo2", 960, 480, 0, 0, "No metales", "107", A::Izquierda, J::ATexto, rojo, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblFondoAmarillo", 120, 720, 0, 0, "Amarillo:", "65", A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif,
+     Grupo::Leyenda},
     {"lblFondoAmarillo2", 960, 720, 0, 0, "Semimetales", "108", A::Izquierda, J::ATexto, amarillo, Transparente,
-     SansSerif},
-    {"lblFondoAzul", 120, 960, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
-    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente, SansSerif},
+     SansSerif, Grupo::Leyenda},
+    {"lblFondoAzul", 120, 960, 0, 0, "Azul:", "61", A::Izquierda, J::ATexto, cian, Transparente, SansSerif,
+     Grupo::Leyenda},
+    {"lblFondoAzul2", 960, 960, 0, 0, "Gases nobles", "109", A::Izquierda, J::ATexto, cian, Transparente, SansSerif,
+     Grupo::Leyenda},
 };
 
 constexpr DisenoBoton botones[] = {
@@ -171,7 +210,8 @@ Etiqueta *crearCelda(QWidget *ventana, const Celda &c)
                            J::Fijo,
                            letra,
                            DeTipo(c.tipo).ventana,
-                           timesCelda};
+                           timesCelda,
+                           Grupo::Celdas};
     Etiqueta *e = CrearEtiqueta(ventana, d);
     e->PonerBorde(true);
     PonerTag(e, QString::number(c.numero));
@@ -243,8 +283,12 @@ void crearRotulos(Ventana *v, ControlesTabla2 &c)
     for (const DisenoEtiqueta &d : rotulos)
         CrearEtiqueta(v, d);
     for (const DisenoAyuda &a : ayudas)
-        v->findChild<Etiqueta *>(QString::fromUtf8(a.nombre))->setToolTip(QString::fromUtf8(a.ayuda));
+        PonerConsejo(v->findChild<Etiqueta *>(QString::fromUtf8(a.nombre)), a.ayuda);
     c.lblInfo = v->findChild<Etiqueta *>(QStringLiteral("lblInfo"));
+    // It shows the hint to lock the box or the one to unlock it, in one font.
+    c.lblInfo->PonerTextosPosibles([] {
+        return QList<Etiqueta::Posible>{{Textos[TextoSiguiendo], {}}, {Textos[TextoBloqueado], {}}};
+    });
 }
 
 void crearLeyendas(Ventana *v)

@@ -40,6 +40,10 @@ constexpr int NumeroFiltros = static_cast<int>(std::size(Filtros));
 
 constexpr int NumeroGrupos = 16;
 
+// The texts of the hint: while the box follows the mouse, while it is locked.
+constexpr int TextoSiguiendo = 50;
+constexpr int TextoBloqueado = 51;
+
 struct ControlesTabla2
 {
     std::array<Etiqueta *, 115> lbl{}; // by atomic number; 0 and 113 stay empty

@@ -35,8 +35,10 @@ constexpr DisenoEtiqueta rotulos[] = {
 };
 
 constexpr DisenoEtiqueta extremos[] = {
-    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
-    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, gris, Transparente, SansSerif},
+    {"lblValorMin", 120, 240, 2055, 255, "Mínimo", "133", A::Izquierda, J::Fijo, gris, Transparente, SansSerif,
+     Grupo::Extremos},
+    {"lblValorMax", 120, 495, 2055, 255, "Máximo", "134", A::Izquierda, J::Fijo, gris, Transparente, SansSerif,
+     Grupo::Extremos},
 };
 
 constexpr DisenoBoton imprimir = {

@@ -32,20 +32,28 @@ constexpr DisenoFuente sansValorNegrita{"MS Sans Serif", 12, true};
 
 // The captions of the card, sized to their text.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
-    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
-    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
-    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+    {"lblNombre2", 330, 600, 0, 0, "Nombre", "6", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
+    {"lblSim2", 330, 1020, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
+    {"lblNum2", 330, 1500, 0, 0, "Nº atómico", "1", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
+    {"lblEstado2", 330, 1950, 0, 0, "Estado", "101", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
     {"lblPropiedades2", 330, 2400, 0, 0, "Propiedades", "102", A::Izquierda, J::ATexto, negro, Transparente,
-     SansSerifMediana},
-    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+     SansSerifMediana, Grupo::Rotulos},
+    {"lblPeso2", 330, 2850, 0, 0, "Peso atómico", "7", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
     {"lblEbu2", 4275, 1020, 0, 0, "P. de ebullición", "2", A::Izquierda, J::ATexto, negro, Transparente,
-     SansSerifMediana},
-    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
-    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
-    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana},
+     SansSerifMediana, Grupo::Rotulos},
+    {"lblFus2", 4275, 1500, 0, 0, "P. de fusión", "3", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
+    {"lblDen2", 4275, 1950, 0, 0, "Densidad", "4", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
+    {"lblVale2", 4275, 2400, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, negro, Transparente, SansSerifMediana,
+     Grupo::Rotulos},
     {"lblElec2", 4275, 2850, 0, 0, "Estr. Electrónica", "9", A::Izquierda, J::ATexto, negro, Transparente,
-     SansSerifMediana},
+     SansSerifMediana, Grupo::Rotulos},
 };
 
 // The values: the nine labels of an element card, the state and the kind.
@@ -81,8 +89,10 @@ constexpr DisenoLinea lineas[] = {
 constexpr DisenoControl marcoAjustar{"fraAjustar", 120, 3360, 1935, 975, "En centímetros:", "110", amarillo};
 
 constexpr DisenoEtiqueta rotulosMargen[] = {
-    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
-    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblSup", 120, 240, 1215, 255, "Superior (en cm):", "104", A::Izquierda, J::Fijo, verde, Transparente, SansSerif,
+     Grupo::Margenes},
+    {"lblIzq", 120, 525, 1215, 255, "Lateral (en cm):", "105", A::Izquierda, J::Fijo, verde, Transparente, SansSerif,
+     Grupo::Margenes},
 };
 
 // Never translated: no Tag.
@@ -143,6 +153,7 @@ void frmImprimir::crearTarjeta()
     for (const DisenoEtiqueta &d : valores)
         CrearEtiqueta(this, d);
     m_tarjeta = TarjetaElemento::Buscar(this);
+    PrepararNombre(m_tarjeta);
     m_tarjeta.lblSim->PonerLetra(ColorResaltado());
     m_lblEstado = findChild<Etiqueta *>(QStringLiteral("lblEstado"));
     m_lblPropiedades = findChild<Etiqueta *>(QStringLiteral("lblPropiedades"));

@@ -5,6 +5,7 @@
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
 #include "language/modIdioma.h"
+#include "language/modIdiomaEspañol.h"
 #include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QShowEvent>
 
 using namespace Colores;
 
@@ -32,18 +34,22 @@ constexpr const char *comentariosDiseno = "Para cualquier duda sobre el programa
 
 // Inside the frame: the names of the header lines, then their values.
 constexpr DisenoEtiqueta informacion[] = {
-    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
-    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
-    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, verde, Transparente, SansSerif},
+    {"lblInfoQueIdioma", 120, 240, 975, 255, "Idioma:", "150", A::Izquierda, J::Fijo, verde, Transparente, SansSerif,
+     Grupo::Cabecera},
+    {"lblInfoQuien", 120, 480, 975, 255, "Autor:", "151", A::Izquierda, J::Fijo, verde, Transparente, SansSerif,
+     Grupo::Cabecera},
+    {"lblInfoCuando", 120, 720, 975, 255, "Fecha:", "152", A::Izquierda, J::Fijo, verde, Transparente, SansSerif,
+     Grupo::Cabecera},
     {"lblInfoComentarios", 120, 960, 975, 975, "Comentarios:", "153", A::Izquierda, J::Envolver, verde, Transparente,
-     SansSerif},
+     SansSerif, Grupo::Cabecera},
     {"lblQueIdioma", 1080, 240, 1575, 255, "Spanish", nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente,
-     SansSerif},
+     SansSerif, Grupo::Datos},
     {"lblQuien", 1080, 480, 1575, 255, ZENDRIX_AUTOR, nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente,
-     SansSerif},
-    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente, SansSerif},
+     SansSerif, Grupo::Datos},
+    {"lblCuando", 1080, 720, 1575, 255, "22/08/03", nullptr, A::Izquierda, J::Fijo, verdeVivo, Transparente, SansSerif,
+     Grupo::Datos},
     {"lblComentarios", 1080, 960, 1575, 1095, comentariosDiseno, "Waiting", A::Izquierda, J::Envolver, verdeVivo,
-     Transparente, SansSerif},
+     Transparente, SansSerif, Grupo::Datos},
 };
 
 constexpr DisenoEtiqueta esperando = {
@@ -88,8 +94,11 @@ void frmSeleccionarIdioma::crearInformacion()
     auto *marco = new Marco(this, QStringLiteral("fraInformacionTraducción"), QRect(2400, 420, 2775, 2060));
     PonerColores(marco, QColor::fromRgb(negro), QColor(255, 255, 0));
     marco->PonerCaption(QStringLiteral("Información sobre la traducción"));
+    // The name of a header line ends in a colon; what it says follows a
+    // word space after it, as laid out.
     for (const DisenoEtiqueta &d : informacion)
-        CrearEtiqueta(marco, d);
+        if (Etiqueta *e = CrearEtiqueta(marco, d); d.grupo == Grupo::Cabecera)
+            e->PonerHueco(45);
     const char *const valores[] = {"lblQueIdioma", "lblQuien", "lblCuando", "lblComentarios"};
     for (std::size_t i = 0; i < std::size(valores); ++i)
         m_cabecera[i] = marco->findChild<Etiqueta *>(QLatin1String(valores[i]));
@@ -123,8 +132,28 @@ void frmSeleccionarIdioma::Cargar()
     m_chkCargar->setChecked(true);
     m_fleArchivosLNG->clear();
     m_fleArchivosLNG->addItems(ArchivosIdioma());
-    if (m_fleArchivosLNG->count() > 0)
-        m_fleArchivosLNG->setCurrentRow(0);
+    elegirEnUso();
+}
+
+void frmSeleccionarIdioma::elegirEnUso()
+{
+    // The file loaded, or for the built-in Spanish its own file where one is
+    // listed; with neither, the selection and header stay as they are (the
+    // built-in header, until a file is picked).
+    const QString enUso = IdiomaCargado();
+    const QList<QListWidgetItem *> items =
+        enUso.isEmpty() ? m_fleArchivosLNG->findItems(ArchivoEspanol(), Qt::MatchFixedString)
+                        : m_fleArchivosLNG->findItems(enUso, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!items.isEmpty())
+        m_fleArchivosLNG->setCurrentItem(items.first());
+}
+
+void frmSeleccionarIdioma::showEvent(QShowEvent *e)
+{
+    // It opens on the language in use, whatever was browsed before it closed.
+    if (!e->spontaneous())
+        elegirEnUso();
+    Ventana::showEvent(e);
 }
 
 void frmSeleccionarIdioma::MostrarInfoIdioma(const QString &archivo)

@@ -9,8 +9,9 @@ class Etiqueta;
 class QListWidget;
 
 // The language window: lists the language files of the program's folder
-// (only when it loads), shows the header of the selected one, loads it into
-// every window and keeps or forgets it as the language of the next start.
+// (only when it loads), opens on the one in use, shows the header of the
+// selected one, loads it into every window and keeps or forgets it as the
+// language of the next start.
 // It shows the collaboration message. Closing it only hides it.
 class frmSeleccionarIdioma final : public Ventana
 {
@@ -32,7 +33,11 @@ public:
     void lblColaborar_Click();
     void chkCargar_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    void elegirEnUso();
     // Tells the user when the stored choice could not be written.
     void avisarSiNoSeGuardo(bool guardado);
     void crearInformacion();

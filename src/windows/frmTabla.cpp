@@ -3,6 +3,7 @@
 #include "catalogue/modIdentificador.h"
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
+#include "language/Catalogo.h"
 #include "language/modIdioma.h"
 #include "pages/Twips.h"
 #include "shell/CajaImagen.h"
@@ -12,6 +13,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/ListaElementos.h"
+#include "shell/Traduccion.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -43,30 +45,44 @@ constexpr DisenoEtiqueta tarjeta[] = {
 
 // The captions that name the values, around the card, and the legend.
 constexpr DisenoEtiqueta rotulos[] = {
-    {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times},
-    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente, Times},
-    {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
-    {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times},
-    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times},
-    {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times},
+    {"lblNAt", 360, 240, 0, 0, "Nº Atómico", "1", A::Derecha, J::ATexto, amarillo, Transparente, Times, Grupo::Rotulos},
+    {"lblPEbu", 120, 840, 0, 0, "P. de Ebullición", "2", A::Derecha, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblPFus", 360, 1200, 0, 0, "P. de Fusión", "3", A::Derecha, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblDensidad", 600, 1560, 0, 0, "Densidad", "4", A::Derecha, J::ATexto, Rgb(0xFF00FF), Transparente, Times,
+     Grupo::Rotulos},
+    {"lblSimbolo", 3240, 240, 0, 0, "Símbolo", "5", A::Izquierda, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblNom", 3240, 480, 0, 0, "Nombre (1)", "6", A::Izquierda, J::ATexto, blanco, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblPesAt", 3240, 1020, 0, 0, "Peso Atómico (2)", "7", A::Izquierda, J::ATexto, rojo, Transparente, Times,
+     Grupo::Rotulos},
+    {"lblValencia", 3240, 1560, 0, 0, "Valencia", "8", A::Izquierda, J::ATexto, amarillo, Transparente, Times,
+     Grupo::Rotulos},
     {"lblEstructura", 1440, 2280, 0, 0, "Estructura Electrónica", "9", A::Izquierda, J::ATexto, verde, Transparente,
-     Times},
+     Times, Grupo::Rotulos},
 };
 
 constexpr DisenoEtiqueta leyenda[] = {
-    {"lblInfo1", 4560, 480, 180, 195, "(1)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
-    {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, blanco, Rgb(0xFF0000), SansSerif},
-    {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, blanco, Rgb(0x000000), SansSerif},
-    {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, blanco, Rgb(0x0000FF), SansSerif},
-    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, negro, verdeVivo, SansSerif},
-    {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+    {"lblInfo1", 4560, 480, 180, 195, "(1)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif,
+     Grupo::Notas},
+    {"lblGaseoso", 4800, 480, 750, 195, "Gaseoso", "14", A::Centro, J::Fijo, blanco, Rgb(0xFF0000), SansSerif,
+     Grupo::Leyenda},
+    {"lblSolido", 5640, 480, 750, 195, "Sólido", "16", A::Centro, J::Fijo, blanco, Rgb(0x000000), SansSerif,
+     Grupo::Leyenda},
+    {"lblLiquido", 4800, 720, 750, 195, "Líquido", "15", A::Centro, J::Fijo, blanco, Rgb(0x0000FF), SansSerif,
+     Grupo::Leyenda},
+    {"lblSintetico", 5640, 720, 750, 195, "Sintético", "17", A::Centro, J::Fijo, negro, verdeVivo, SansSerif,
+     Grupo::Leyenda},
+    {"lblInfo2", 4560, 1080, 180, 195, "(2)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif,
+     Grupo::Notas},
     {"lblInfo3", 4800, 1080, 1605, 555, "Tomando como base el Carbono 12.", "18", A::Izquierda, J::Envolver, amarillo,
-     Transparente, SansSerif},
-    {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif},
+     Transparente, SansSerif, Grupo::Notas},
+    {"lblInfo4", 4560, 1680, 180, 195, "(3)", nullptr, A::Izquierda, J::ATexto, amarillo, Transparente, SansSerif,
+     Grupo::Notas},
     {"lblInfo5", 4800, 1680, 1710, 555, "En elementos gaseosos se refiere al líquido.", "19", A::Izquierda, J::Envolver,
-     amarillo, Transparente, SansSerif},
+     amarillo, Transparente, SansSerif, Grupo::Notas},
 };
 
 constexpr DisenoControl marcoOrdenar{"fraOrdenar", 3600, 2280, 3015, 1050, "Ordenar por...", "10", amarillo};
@@ -90,9 +106,11 @@ frmTabla::frmTabla()
     crearTarjeta();
     crearLeyenda();
     crearSelector();
+    // The links' boxes reach under the language button's frames, which
+    // stand above them.
+    crearEnlaces();
     crearBotones();
     crearCopiar();
-    crearEnlaces();
     crearParpadeo();
     crearCerrarYMinimizar();
     // Boxes and lists stand above the window's own labels.
@@ -112,6 +130,7 @@ void frmTabla::crearTarjeta()
     for (const DisenoEtiqueta &d : tarjeta)
         CrearEtiqueta(m_picTodo, d);
     m_tarjeta = TarjetaElemento::Buscar(m_picTodo);
+    PrepararNombre(m_tarjeta);
     m_tarjeta.lblNombre->PonerLetra(ColorTextoResaltado());
 }
 
@@ -121,7 +140,10 @@ void frmTabla::crearLeyenda()
         CrearEtiqueta(this, d);
     for (const DisenoEtiqueta &d : leyenda)
         CrearEtiqueta(this, d);
-    findChild<Etiqueta *>(QStringLiteral("lblInfo1"))->setToolTip(QStringLiteral("Se aplica al nombre"));
+    PonerConsejo(findChild<Etiqueta *>(QStringLiteral("lblInfo1")), TextoConsejo::AlNombre);
+    // A note's marker stands a word space before the note, as laid out.
+    for (const char *marcador : {"lblInfo1", "lblInfo2", "lblInfo4"})
+        findChild<Etiqueta *>(QLatin1String(marcador))->PonerHueco(30);
 }
 
 void frmTabla::crearSelector()

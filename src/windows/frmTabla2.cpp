@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int textoSiguiendo = 50;
-constexpr int textoBloqueado = 51;
-
 // Where cell n stands on the window, in pixels.
 QRect lugarCelda(int numero)
 {
@@ -36,6 +33,7 @@ frmTabla2::frmTabla2()
     setFont(FuenteDe(SansSerif));
     m_c = CrearControlesTabla2(this);
     m_tarjeta = TarjetaElemento::Buscar(m_c.picTodo);
+    PrepararNombre(m_tarjeta);
     conectar();
 }
 
@@ -96,7 +94,7 @@ void frmTabla2::lbl_Click(int numero)
     Forma *marco = m_c.shpSeleccionado;
     if (bloqueadoEn(numero)) {
         marco->hide();
-        ponerInfo(textoSiguiendo);
+        ponerInfo(TextoSiguiendo);
     } else if (!marco->isHidden()) {
         marco->move(lugarCelda(numero).topLeft());
         Identificar(static_cast<std::uint8_t>(numero));
@@ -105,7 +103,7 @@ void frmTabla2::lbl_Click(int numero)
         // The move that reached the cell has already shown its element.
         marco->move(lugarCelda(numero).topLeft());
         marco->show();
-        ponerInfo(textoBloqueado);
+        ponerInfo(TextoBloqueado);
     }
 }
 
@@ -149,7 +147,7 @@ void frmTabla2::ponerGruposRomanos()
 
 void frmTabla2::opt_Click(const DisenoFiltro &filtro)
 {
-    ponerInfo(textoSiguiendo);
+    ponerInfo(TextoSiguiendo);
     m_c.shpSeleccionado->hide();
     const Filtro &f = *FiltroDe(filtro.codigo);
     for (const Celda &celda : Celdas()) {

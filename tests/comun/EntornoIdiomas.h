@@ -30,6 +30,7 @@ inline void copiarIncluido(const QString &nombre, const QString &donde = carpeta
 {
     const QString origen = QDir(QStringLiteral(CARPETA_PROGRAMA)).filePath(nombre);
     QVERIFY(QDir().mkpath(donde));
+    QFile::remove(QDir(donde).filePath(nombre)); // a copy an earlier case left
     QVERIFY2(QFile::copy(origen, QDir(donde).filePath(nombre)), qPrintable(origen));
 }
 
@@ -111,6 +112,14 @@ inline void elegir(const QString &archivo)
     lista()->scrollToItem(items.first());
     QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       lista()->visualItemRect(items.first()).center());
+}
+
+// The window shown and the file's row clicked.
+inline void mostrarYElegir(const QString &archivo)
+{
+    ventana()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    elegir(archivo);
 }
 
 inline void pulsarCargar()

@@ -1,6 +1,7 @@
 // The faces drawn for the design's faces, as wide as the windows were laid
-// out in; the font a caption takes for its room: the design font while the
-// text fits, then the narrow face of the same size, then smaller sizes.
+// out in; the font a group of captions takes for their rooms: the design
+// font while every text fits, then the same face a little smaller, then the
+// narrow face.
 
 #include "pages/Fuentes.h"
 #include "pages/Twips.h"
@@ -22,6 +23,8 @@ private slots:
     void anchoDeDiseno();
     void letraQueCabe_data();
     void letraQueCabe();
+    void grupo_data();
+    void grupo();
     void letrasSinCara_data();
     void letrasSinCara();
 };
@@ -68,7 +71,9 @@ void TestFuentes::letraQueCabe_data()
     const QFont times = Fuente(QStringLiteral("Times New Roman"), 8.25);
     const QString largo = QStringLiteral("Maximum: Ununquadium-> 289");
     QTest::newRow("fits: design font") << sans << largo << QSize(160, 17) << false << "Liberation Sans" << 11 << true;
-    QTest::newRow("a little wide: narrow face, same size")
+    QTest::newRow("a little wide: a pixel smaller")
+        << sans << "www.zendrix.example" << QSize(105, 17) << false << "Liberation Sans" << 10 << true;
+    QTest::newRow("smaller does not fit: narrow face, same size")
         << sans << largo << QSize(137, 17) << false << "Liberation Sans Narrow" << 11 << true;
     QTest::newRow("wider still: smaller narrow face")
         << nombre << "Ununquadium" << QSize(47, 17) << false << "Liberation Sans Narrow" << 8 << true;
@@ -100,6 +105,35 @@ void TestFuentes::letraQueCabe()
     QCOMPARE(f.bold(), disenada.bold());
     QCOMPARE(TextoCabe(f, texto, sitio, envolver), cabe);
     QCOMPARE(TextoCabe(disenada, texto, sitio, envolver), f == disenada);
+}
+
+void TestFuentes::grupo_data()
+{
+    QTest::addColumn<QStringList>("textos"); // each in a room 105 pixels wide
+    QTest::addColumn<QString>("cara");
+    QTest::addColumn<int>("pixeles");
+    QTest::newRow("all fit") << QStringList{"Idioma:", "Autor:"} << "Liberation Sans" << 11;
+    QTest::newRow("one a little wide: all a pixel smaller")
+        << QStringList{"Idioma:", "www.zendrix.example"} << "Liberation Sans" << 10;
+    QTest::newRow("one wider: all in the narrow face")
+        << QStringList{"Idioma:", "autor@zendrix.example"} << "Liberation Sans Narrow" << 11;
+}
+
+// Captions of one role share the first font in which every one fits.
+void TestFuentes::grupo()
+{
+    QFETCH(QStringList, textos);
+    QFETCH(QString, cara);
+    QFETCH(int, pixeles);
+    const QFont sans = Fuente(QStringLiteral("MS Sans Serif"), 8.25);
+    QList<Medida> medidas;
+    for (const QString &t : textos)
+        medidas << Medida{t, QSize(105, 17)};
+    const QFont f = LetraQueCabe(sans, medidas);
+    QCOMPARE(QFontInfo(f).family(), cara);
+    QCOMPARE(f.pixelSize(), pixeles);
+    for (const Medida &m : medidas)
+        QVERIFY2(TextoCabe(f, m.texto, m.sitio, false), qPrintable(m.texto));
 }
 
 // What the program's faces cannot draw: every script the shipped files use

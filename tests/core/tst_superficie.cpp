@@ -3,6 +3,7 @@
 // where a picture canvas puts what is drawn on it.
 
 #include "language/Catalogo.h"
+#include "language/modIdiomaEspañol.h"
 #include "pages/ErrorImpresion.h"
 #include "pages/SuperficieGrabada.h"
 #include "pages/SuperficiePintor.h"
@@ -183,6 +184,7 @@ void tst_superficie::mensajeDeError()
 {
     QFETCH(QString, texto174);
     QFETCH(QString, esperado);
+    CargarIdiomaInterno();
     Textos[174] = texto174;
     QCOMPARE(MensajeErrorImpresion(ErrorImpresion::NoEsNumero()), esperado);
 }

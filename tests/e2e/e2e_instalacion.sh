@@ -85,12 +85,18 @@ clic $((X + 308)) $((Y + 255))
 esperar dosVentanas || { falla "the language window did not open"; exit 1; }
 idiomas=$(ventanas | grep -vx "$principal" | head -n 1)
 geometria "$idiomas"
-import -window root "$salida.idiomas.png"
-# The file list at 120, 510 twips: below its frame, the first row is selected;
-# the height of its highlight is the height of a row.
+# The file list at 120, 510 twips, below its frame. It opens on the language
+# in use; a click at the top of the list selects the first row, and the
+# height of its highlight is the height of a row.
 arriba=$((Y + 34 + 1))
-alto=$(convert "$salida.idiomas.png" -crop 1x60+$((X + 140))+$arriba -depth 8 txt:- | awk 'NR > 1 { print $3 }' \
-  | uniq -c | awk 'NR == 1 && $1 < 4 { next } { print $1; exit }')
+clic $((X + 40)) $((arriba + 3))
+sleep 0.5
+import -window root "$salida.idiomas.png"
+# The highlight of a list with focus is shaded: any colour but the white of
+# the list is highlight.
+alto=$(convert "$salida.idiomas.png" -crop 1x60+$((X + 140))+$arriba -depth 8 txt:- \
+  | awk 'NR > 1 { print ($3 == "#FFFFFF" ? "fondo" : "resalte") }' | uniq -c \
+  | awk 'NR == 1 && $1 < 4 { next } { print $1; exit }')
 echo "language window $idiomas at $X,$Y size ${WIDTH}x$HEIGHT; list rows $alto pixels high"
 [ "${alto:-0}" -ge 8 ] || { falla "no selected row in the language list"; exit 1; }
 elegido() { grep -q "^Idioma=$1\$" "$temporal/ajustes/Zendrix/Zendrix.conf" 2>/dev/null; }

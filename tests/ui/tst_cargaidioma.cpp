@@ -28,6 +28,8 @@ private slots:
     void cleanup() { prueba::reiniciar(); }
 
     void consejoSinFormato();
+    void consejosTraducidos_data();
+    void consejosTraducidos();
     void idiomaAlInicio_data();
     void idiomaAlInicio();
     void cargaCompleta_data();
@@ -58,6 +60,7 @@ void TestCargaIdioma::consejoSinFormato()
     QVERIFY(celda);
     tabla->show();
     QVERIFY(QTest::qWaitForWindowExposed(tabla));
+    mostrarYElegir(QStringLiteral("ZXMarcado.lng"));
     pulsarCargar();
     QCOMPARE(celda->toolTip(), QString::fromLatin1(marcado));
 
@@ -71,6 +74,44 @@ void TestCargaIdioma::consejoSinFormato()
     QTextDocument mostrado;
     mostrado.setHtml(consejo->text());
     QCOMPARE(mostrado.toPlainText(), QString::fromLatin1(marcado));
+}
+
+void TestCargaIdioma::consejosTraducidos_data()
+{
+    QTest::addColumn<QString>("archivo"); // loaded from the language window
+    QTest::addColumn<QStringList>("consejos");
+    const QStringList espanol{QString::fromUtf8("Símbolo químico"), "Nombre", QString::fromUtf8("Masa atómica"),
+                              "Valencia", "Se aplica al nombre"};
+    QTest::newRow("built-in") << "" << espanol;
+    QTest::newRow("English") << "ZXEnglish.lng"
+                             << QStringList{"Chemical symbol", "Name", "Atomic mass", "Valence", "Applies to the name"};
+    QTest::newRow("Russian") << QString::fromUtf8("ZXРусский.lng")
+                             << QString::fromUtf8("Химический символ|Название|Атомная масса|Валентность|"
+                                                  "Относится к названию")
+                                    .split(QLatin1Char('|'));
+    QTest::newRow("a file without them") << "ZXSin.lng" << espanol;
+}
+
+// The table window's card captions and the main window's note marker show
+// their tooltips in the language loaded, in Spanish when the file lacks them.
+void TestCargaIdioma::consejosTraducidos()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QStringList, consejos);
+    if (archivo == QLatin1String("ZXSin.lng"))
+        escribir(archivo, cabecera("Sin", "[STRINGS]\r\n6=Name\r\n"));
+    else if (!archivo.isEmpty())
+        copiarIncluido(archivo);
+    prueba::iniciar<frmTabla>();
+    if (!archivo.isEmpty()) {
+        mostrarYElegir(archivo);
+        QTest::mouseClick(ventana()->findChild<Etiqueta *>(QStringLiteral("lblCargarIdioma")), Qt::LeftButton);
+    }
+    QStringList vistos;
+    for (const char *n : {"lblSimbolo", "lblNom", "lblPesAt", "lblValencia"})
+        vistos << Ventana::Buscar(QStringLiteral("frmTabla2"))->findChild<QWidget *>(QLatin1String(n))->toolTip();
+    vistos << Ventana::Buscar(QStringLiteral("frmTabla"))->findChild<QWidget *>(QStringLiteral("lblInfo1"))->toolTip();
+    QCOMPARE(vistos, consejos);
 }
 
 void TestCargaIdioma::idiomaAlInicio_data()
@@ -107,7 +148,7 @@ void TestCargaIdioma::idiomaAlInicio_data()
 // The stored choice decides the start's language; the start never changes
 // it. A choice from which no text can be read starts in Spanish, as a missing
 // one does. A file of 100,000 sections lies in the folder at every start and
-// is the first listed, so the language window reads its header each time.
+// is the first listed.
 void TestCargaIdioma::idiomaAlInicio()
 {
     QFETCH(QString, elegido);
@@ -154,7 +195,13 @@ void TestCargaIdioma::idiomaAlInicio()
     QVERIFY(ajustes.open(QIODevice::ReadOnly));
     QCOMPARE(ajustes.readAll(), guardados);
     QCOMPARE(lista()->item(0)->text(), QStringLiteral("ZXAEnorme.lng"));
-    QCOMPARE(caption("frmSeleccionarIdioma", "lblQueIdioma"), QStringLiteral("Enorme"));
+    // The language window opens on the file in use, with its header.
+    QCOMPARE(ventana()->ArchivoSeleccionado(), espanol ? QString() : elegido);
+    const QString idioma = elegido == QLatin1String("ZXPrueba.lng")    ? QStringLiteral("Prueba")
+                           : elegido == QLatin1String("ZXAEnorme.lng") ? QStringLiteral("Enorme")
+                           : espanol                                   ? QStringLiteral("Spanish")
+                                                                       : QString();
+    QCOMPARE(caption("frmSeleccionarIdioma", "lblQueIdioma"), idioma);
     for (const char *fuera : {"ZXCarpeta.lng", "ZXTuberia.lng", "ZXEnlace.lng", "ZXGrande.lng"})
         QVERIFY2(lista()->findItems(QLatin1String(fuera), Qt::MatchExactly).isEmpty(), fuera);
 }

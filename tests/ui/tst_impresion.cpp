@@ -39,6 +39,8 @@ private slots:
     void margenesConComaOPunto();
     void errorAbandonaElTrabajo_data();
     void errorAbandonaElTrabajo();
+    void errorEnElIdioma_data();
+    void errorEnElIdioma();
     void carpetaTemporalSinEscribir();
     void servidorQueNoResponde();
     void entregaTardiaNoLlegaALaCola();
@@ -468,6 +470,56 @@ void TestImpresion::errorAbandonaElTrabajo()
         QCOMPARE(hayDibujo, dibujada);
         QCOMPARE(pagina->Trazos().last().tipo, dibujada ? TipoTrazo::Fin : TipoTrazo::Abandono);
     }
+}
+
+void TestImpresion::errorEnElIdioma_data()
+{
+    QTest::addColumn<QString>("archivo"); // loaded: the shipped English, or one with text 174 alone
+    QTest::addColumn<QString>("usuario"); // the user's locale
+    QTest::addColumn<QString>("superior");
+    QTest::addColumn<int>("falloCola"); // FalloServicio
+    QTest::addColumn<QString>("mensaje");
+    constexpr int ninguno = int(FalloServicio::Ninguno);
+    const QString ingles = QStringLiteral("ZXEnglish.lng"), sinDescripciones = QStringLiteral("ZXOtro.lng");
+    QTest::newRow("English file: not a number")
+        << ingles << "C"
+        << "x" << ninguno << "Error number 13\r\n\r\nThe margin is not a number.";
+    QTest::newRow("English file: overflow")
+        << ingles << "C"
+        << "9999" << ninguno << "Error number 6\r\n\r\nOverflow: the margin is too large.";
+    QTest::newRow("English file: no default printer")
+        << ingles << "C"
+        << "2" << int(FalloServicio::SinImpresora) << "Error number 484\r\n\r\nThere is no default printer.";
+    QTest::newRow("a file without them, English user")
+        << sinDescripciones << "en_GB"
+        << "x" << ninguno << "Error number 13\r\n\r\nThe margin is not a number.";
+    QTest::newRow("a file without them, Spanish user")
+        << sinDescripciones << "es_ES"
+        << "x" << ninguno << QString::fromUtf8("Error number 13\r\n\r\nEl margen no es un número.");
+}
+
+// The error box describes the error in the language loaded; a file that
+// lacks the descriptions gives them in English or Spanish, as the user's
+// locale prefers.
+void TestImpresion::errorEnElIdioma()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QString, usuario);
+    QFETCH(QString, superior);
+    QFETCH(int, falloCola);
+    QFETCH(QString, mensaje);
+    QLocale::setDefault(QLocale(usuario));
+    if (archivo == QLatin1String("ZXEnglish.lng"))
+        prueba::copiarIncluido(archivo);
+    else
+        prueba::escribir(archivo, prueba::cabecera("Otro", "[STRINGS]\r\n174=Error number\r\n"));
+    CargarIdioma(archivo, QString());
+    servicio().falloCola = FalloServicio(falloCola);
+    imprimirDesde(QStringLiteral("frmTabla"));
+    escribirMargenes(superior, QStringLiteral("2"));
+    const prueba::CajaMensaje caja = prueba::ConCaja([this] { imprimirDesde(QStringLiteral("frmImprimir")); });
+    QVERIFY(caja.vista);
+    QCOMPARE(caja.texto, mensaje);
 }
 
 // A temporary folder that cannot be written is reported as such, before any

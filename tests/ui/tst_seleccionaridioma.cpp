@@ -30,6 +30,8 @@ private slots:
     void controles();
     void sinArchivos();
     void listaYCabecera();
+    void abreEnElQueSeUsa_data();
+    void abreEnElQueSeUsa();
     void cabeceraDelElegido_data();
     void cabeceraDelElegido();
     void textosDeArchivoSinFormato();
@@ -141,9 +143,10 @@ void TestSeleccionarIdioma::sinArchivos()
     QCOMPARE(guardado(), QStringLiteral("ZXPrevio.lng"));
 }
 
-// Files matching "ZX*.lng" in any case, sorted, the first selected with its
-// header shown; not a link that leads out of the folder, nor a file larger
-// than any translation.
+// Files matching "ZX*.lng" in any case, sorted; not a link that leads out of
+// the folder, nor a file larger than any translation. In the built-in Spanish
+// with no file of its own listed, none is selected and the header is the
+// built-in one.
 void TestSeleccionarIdioma::listaYCabecera()
 {
     escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo"));
@@ -158,8 +161,55 @@ void TestSeleccionarIdioma::listaYCabecera()
     for (int i = 0; i < lista()->count(); ++i)
         nombres << lista()->item(i)->text();
     QCOMPARE(nombres, (QStringList{"ZXa.LNG", "ZXb.lng"}));
-    QCOMPARE(ventana()->ArchivoSeleccionado(), QStringLiteral("ZXa.LNG"));
-    QCOMPARE(cabeceraMostrada(), (QStringList{"Alfa", "T Alfa", "D Alfa", "C Alfa", "W Alfa"}));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), QString());
+    QCOMPARE(cabeceraMostrada().value(0), QStringLiteral("Spanish"));
+}
+
+void TestSeleccionarIdioma::abreEnElQueSeUsa_data()
+{
+    QTest::addColumn<QString>("guardado"); // the language stored for the start
+    QTest::addColumn<QString>("visto");    // a file looked at and left before the window closes
+    QTest::addColumn<QString>("enUso");    // the file it opens on, its header shown
+    QTest::newRow("built-in Spanish, its own file listed") << ""
+                                                           << "" << QString::fromUtf8("ZXEspañol.lng");
+    QTest::newRow("the file loaded at start") << "ZXb.lng"
+                                              << ""
+                                              << "ZXb.lng";
+    QTest::newRow("another looked at, then closed") << "ZXb.lng"
+                                                    << "ZXa.lng"
+                                                    << "ZXb.lng";
+    QTest::newRow("built-in, another looked at") << ""
+                                                 << "ZXa.lng" << QString::fromUtf8("ZXEspañol.lng");
+}
+
+// Opened by a click on the main window's button, the window shows the file
+// in use selected with its header, not the first of the list.
+void TestSeleccionarIdioma::abreEnElQueSeUsa()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, visto);
+    QFETCH(QString, enUso);
+    const QByteArray textos("[STRINGS]\r\n24=CARGAR\r\n");
+    escribir(QStringLiteral("ZXa.lng"), cabecera("Alfa", textos));
+    escribir(QStringLiteral("ZXb.lng"), cabecera("Bravo", textos));
+    escribir(QString::fromUtf8("ZXEspañol.lng"), cabecera("Espanol", textos));
+    if (!guardado.isEmpty())
+        GuardarIdioma(guardado);
+    frmTabla *principal = prueba::iniciar<frmTabla>();
+    QVERIFY(QTest::qWaitForWindowExposed(principal));
+    auto *boton = principal->findChild<Etiqueta *>(QStringLiteral("lblSeleccionarIdioma"));
+    if (!visto.isEmpty()) {
+        QTest::mouseClick(boton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+        elegir(visto);
+        QCOMPARE(ventana()->ArchivoSeleccionado(), visto);
+        ventana()->hide();
+    }
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    QCOMPARE(ventana()->ArchivoSeleccionado(), enUso);
+    const QString idioma = enUso == QLatin1String("ZXb.lng") ? QStringLiteral("Bravo") : QStringLiteral("Espanol");
+    QCOMPARE(cabeceraMostrada(), (QStringList{idioma, "T " + idioma, "D " + idioma, "C " + idioma, "W " + idioma}));
 }
 
 void TestSeleccionarIdioma::cabeceraDelElegido_data()
@@ -205,6 +255,7 @@ void TestSeleccionarIdioma::textosDeArchivoSinFormato()
     const QByteArray marcado("<b>negrita</b> <a href=\"https://example.org\">enlace</a>");
     escribir(QStringLiteral("ZXMarcado.lng"), cabecera(marcado, "[STRINGS]\r\n150=" + marcado + "\r\n"));
     prueba::iniciar<frmTabla>();
+    mostrarYElegir(QStringLiteral("ZXMarcado.lng"));
     pulsarCargar();
     for (const char *n : {"lblQueIdioma", "lblInfoQueIdioma"}) {
         auto *e = ventana()->findChild<Etiqueta *>(QLatin1String(n));
@@ -229,6 +280,7 @@ void TestSeleccionarIdioma::cargarGuardaOBorra()
     prueba::iniciar<frmTabla>();
     casilla()->setChecked(marcada);
     GuardarIdioma(QStringLiteral("ZXOtro.lng"));
+    mostrarYElegir(QStringLiteral("ZXPrueba.lng"));
 
     pulsarCargar();
     QCOMPARE(Textos[22], QStringLiteral("PRUEBA"));
@@ -288,8 +340,7 @@ void TestSeleccionarIdioma::eleccionQueNoSePuedeGuardar()
     });
     escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "[STRINGS]\r\n22=PRUEBA\r\n224=No se guardó en:\r\n"));
     prueba::iniciar<frmTabla>();
-    ventana()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ventana()));
+    mostrarYElegir(QStringLiteral("ZXPrueba.lng"));
     // Unchecking removes a stored choice at once, and says so when it cannot.
     CajaMensaje alDesmarcar;
     if (casilla()->isChecked() != marcada)
@@ -329,6 +380,7 @@ void TestSeleccionarIdioma::archivoSinTextos()
     QFETCH(QByteArray, despues);
     escribir(QStringLiteral("ZXIdo.lng"), cabecera("Ido", "[STRINGS]\r\n22=IDO\r\n"));
     prueba::iniciar<frmTabla>();
+    mostrarYElegir(QStringLiteral("ZXIdo.lng"));
     const QString ruta = QDir(prueba::carpetaIdiomas()).filePath(QStringLiteral("ZXIdo.lng"));
     if (despues == "-")
         QVERIFY(QFile::remove(ruta));
@@ -348,6 +400,7 @@ void TestSeleccionarIdioma::colaborar()
     const QByteArray mensaje("<b>Ayuda</b> en <a href=\"https://example.org\">la web</a>");
     escribir(QStringLiteral("ZXPrueba.lng"), cabecera("Prueba", "Collaborate=" + mensaje + "\r\n"));
     prueba::iniciar<frmTabla>();
+    mostrarYElegir(QStringLiteral("ZXPrueba.lng"));
     pulsarCargar();
     ventana()->show();
 
