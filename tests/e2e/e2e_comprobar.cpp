@@ -107,9 +107,6 @@ private slots:
         QFETCH(QString, codificacion);
         const Salida s =
             ejecutar({QStringLiteral("--check-language"), QDir(QFileInfo(programa).path()).filePath(nombre)});
-        if (nombre == QString::fromUtf8("ZXΕλληνικά.lng"))
-            QEXPECT_FAIL("", "the fitting finds element 114's Greek name too long for the table window's name bar",
-                         Abort);
         QCOMPARE(s.salida.split(QLatin1Char('\n')).mid(0, 3).join(QLatin1Char('\n')),
                  QStringLiteral("Encoding: %1\nLanguageName: %2\nNo problems found.")
                      .arg(codificacion, s.salida.section(QLatin1Char('\n'), 1, 1).mid(14)));
