@@ -5,6 +5,8 @@
 // - no value is longer than 254 characters, 999 for "Collaborate", none holds
 //   a line break or a NUL, and every one is valid UTF-16 (no lone surrogate);
 // - a file loads exactly when some text can be read from it;
+// - checking the file reads what the reader reads: the same encoding, and
+//   every text it keeps is the reader's value of that key;
 // - no name resolves to a file outside the program's folder or the user's,
 //   whatever links, pipes and subfolders those folders hold.
 // A failed check aborts, which libFuzzer reports as a crash.
@@ -13,6 +15,7 @@
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
+#include "language/ComprobarIdioma.h"
 #include "language/Perfil.h"
 
 #include <QByteArray>
@@ -139,6 +142,23 @@ void comprobarNombre(const QString &nombre)
     exigir(QFileInfo(ruta).isFile(), "a name resolves to something that is not a file", nombre);
 }
 
+void compararComprobacion(const Perfil &desdeBytes)
+{
+    const std::optional<ComprobacionIdioma> c = ComprobarIdioma(carpetas->archivo);
+    if (!c) {
+        exigir(!desdeBytes.TieneTexto(), "a file read with text cannot be checked");
+        return;
+    }
+    exigir(c->codificacion == desdeBytes.CodificacionLeida(), "check and reader: encodings differ");
+    for (const TextoLeido &t : c->textos) {
+        const QString donde = t.seccion + QLatin1Char('/') + t.clave;
+        exigir(t.linea > 0, "a text without its line", donde);
+        // The header's other keys are read for the language window alone.
+        if (t.seccion != QLatin1String("LANGUAGE") || t.clave == QLatin1String("Collaborate"))
+            exigir(t.valor == desdeBytes.Clave(t.seccion, t.clave), "check and reader: values differ", donde);
+    }
+}
+
 QString linea(const QList<QByteArray> &lineas, int n)
 {
     return QString::fromLatin1(lineas.value(n).left(300));
@@ -159,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
 
     const Perfil desdeBytes = Perfil::DesdeBytes(bytes, PedidoIdioma());
     compararLecturas(desdeBytes, Perfil::Leer(carpetas->archivo, PedidoIdioma()));
+    compararComprobacion(desdeBytes);
 
     Textos.fill(QStringLiteral("antes"));
     const bool cargado = CargarArchivoIdioma(QStringLiteral("ZXFuzz.lng"));

@@ -3,12 +3,16 @@
 #include "export/Exportar.h"
 #include "language/Ajustes.h"
 #include "pages/Fuentes.h"
+#include "windows/ComprobacionIdioma.h"
+#include "windows/Ventanas.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QLocale>
+#include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -16,10 +20,13 @@ namespace {
 // line has been read; it gives the exit status, or throws FalloExportacion
 // with the status and the one line to write. A command line asks for a mode
 // when it gives any of the mode's options. A new mode is a row of its own.
+// A mode that builds the windows (offscreen) needs the widgets' application
+// object.
 struct Modo
 {
     QList<QCommandLineOption> opciones;
     int (*ejecutar)(const QCommandLineParser &linea);
+    bool ventanas = false;
 };
 
 int exportar(const QCommandLineParser &linea)
@@ -28,10 +35,27 @@ int exportar(const QCommandLineParser &linea)
     return 0;
 }
 
+const QString comprobarIdioma = QStringLiteral("check-language");
+
+int comprobar(const QCommandLineParser &linea)
+{
+    PrepararVentanas();
+    QTextStream salida(stdout);
+    QTextStream errores(stderr);
+    return ComprobarArchivoIdioma(linea.value(comprobarIdioma), salida, errores);
+}
+
 const QList<Modo> &modos()
 {
     static const QList<Modo> todos{
         {OpcionesExportacion(), exportar},
+        {{QCommandLineOption(comprobarIdioma,
+                             QStringLiteral("Check a language file: its encoding and language name, then one line "
+                                            "per problem (a missing, unknown, empty or cut text, a character no "
+                                            "face draws, a caption that does not fit its place)."),
+                             QStringLiteral("FILE"))},
+         comprobar,
+         true},
     };
     return todos;
 }
@@ -120,7 +144,11 @@ QString descripcion()
                           "graph page or the table page, as they print, to a PDF or PNG file, and opens no "
                           "window; it needs no display and no printer:\n"
                           "  zendrix --export table --filter gases --language ZXEnglish.lng --output gases.pdf\n"
-                          "Exit status: 0 written; 1 the file could not be written; 2 a bad option or value.");
+                          "Exit status: 0 written; 1 the file could not be written; 2 a bad option or value.\n"
+                          "With --check-language it checks a language file for a translator, with no display:\n"
+                          "  zendrix --check-language ~/.local/share/Zendrix/ZXSvenska.lng\n"
+                          "Exit status: 0 no problem found; 1 problems found; 2 the file cannot be read, or a bad "
+                          "option.");
 }
 
 } // namespace
@@ -137,7 +165,11 @@ std::optional<int> EjecutarLineaDeOrdenes(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     anterior = qInstallMessageHandler(soloCriticos);
     int soloElPrograma = 1; // Qt's own options are the windows'
-    QGuiApplication aplicacion(soloElPrograma, argv);
+    bool ventanas = false;
+    for (const Modo &modo : modos())
+        ventanas = ventanas || (modo.ventanas && pideUnModo(lista, modo.opciones));
+    const std::unique_ptr<QGuiApplication> aplicacion(ventanas ? new QApplication(soloElPrograma, argv)
+                                                               : new QGuiApplication(soloElPrograma, argv));
     QGuiApplication::setApplicationName(QStringLiteral("Zendrix"));
     QLocale::setDefault(QLocale::c());
     PrepararFuentes();

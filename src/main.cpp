@@ -12,14 +12,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QStyleFactory>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // The command-line modes (an export, help, the version) run by themselves
-    // on the offscreen platform, before a display is looked for.
+    // The command-line modes (an export, a language check, help, the version)
+    // run by themselves on the offscreen platform, before a display is looked
+    // for.
     if (const std::optional<int> estado = EjecutarLineaDeOrdenes(argc, argv))
         return *estado;
     if (const QString sinPantalla = PrepararPlataforma(argc, argv); !sinPantalla.isEmpty()) {
@@ -36,12 +36,11 @@ int main(int argc, char *argv[])
     for (const int lado : {16, 24, 32, 48, 64})
         icono.addPixmap(QPixmap::fromImage(ImagenIncluida(QStringLiteral(":/icono/zendrix-%1.png").arg(lado), "png")));
     QApplication::setWindowIcon(icono);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     PrepararFuentes();
     // Asked to end by the system, the program ends as when the user closes it.
     TerminarConSenales([] { TerminarPrograma(); });
     BarrerCarpetasHuerfanas();
-    RegistrarVentanas();
+    PrepararVentanas();
     Ventana *principal = CargarVentana(VentanaPrincipal());
     if (!ProgramaTerminado())
         TerminarMedidaArranque(principal->windowHandle());

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -88,9 +90,20 @@ QStringView vista(const QString &texto)
     return texto;
 }
 
+char16_t unidad(char c)
+{
+    return uchar(c);
+}
+
+char16_t unidad(QChar c)
+{
+    return c.unicode();
+}
+
 // The lines of what leerBloque appends to a text (bytes or characters) block
 // by block, until it returns false, each handed without its line end to
-// linea, which returns false to stop. Only the line being read is held.
+// linea with the character that ended it (0 for the last, unended), which
+// returns false to stop. Only the line being read is held.
 template <typename Texto, typename Bloque, typename Linea> void recorrerLineas(Bloque leerBloque, Linea linea)
 {
     Texto pendiente; // the start of a line whose end is not read yet
@@ -100,15 +113,36 @@ template <typename Texto, typename Bloque, typename Linea> void recorrerLineas(B
         qsizetype inicio = 0;
         for (qsizetype fin = finDeLinea(pendiente, mirado); fin < pendiente.size();
              fin = finDeLinea(pendiente, inicio)) {
-            if (!linea(vista(pendiente).sliced(inicio, fin - inicio)))
+            if (!linea(vista(pendiente).sliced(inicio, fin - inicio), unidad(pendiente[fin])))
                 return;
             inicio = fin + 1;
         }
         pendiente.remove(0, inicio);
     }
     if (!pendiente.isEmpty())
-        linea(vista(pendiente));
+        linea(vista(pendiente), u'\0');
 }
+
+// Numbers lines as an editor does: a line feed, a carriage return or the
+// two together end one line.
+class Renglones
+{
+public:
+    // The number of a line recorrerLineas hands over with the character that
+    // ended it; 0 for the nothing between the two halves of a CR LF.
+    qsizetype operator()(bool vacia, char16_t fin)
+    {
+        const bool segundaMitad = m_trasRetorno && vacia && fin == u'\n';
+        m_trasRetorno = fin == u'\r';
+        if (segundaMitad)
+            return 0;
+        return fin == u'\0' ? m_numero : m_numero++;
+    }
+
+private:
+    qsizetype m_numero = 1;
+    bool m_trasRetorno = false;
+};
 
 // The bytes of a file from where it stands, no more than were measured.
 class Fuente
@@ -180,7 +214,7 @@ qint64 examinarTexto(QIODevice &archivo, Medida &medida, bool contar)
     bool utf8 = true;
     qint64 caracteres = medida.bytes; // one a line end, one a byte where it is not UTF-8
     QStringDecoder decodificador = decodificadorUtf8();
-    recorrerLineas<QByteArray>(Fuente(archivo, medida.bytes), [&](QByteArrayView linea) {
+    recorrerLineas<QByteArray>(Fuente(archivo, medida.bytes), [&](QByteArrayView linea, char16_t) {
         if (medida.marca == 0 && !linea.isValidUtf8())
             return utf8 = false;
         ascii = ascii && esAscii(linea);
@@ -216,6 +250,68 @@ Medida medir(QIODevice &archivo)
     else
         medida.cabe = true;
     return medida;
+}
+
+// What a line says: the name of a section, or a key and its value (without
+// the blanks at both ends and a pair of quotes that wholly encloses it,
+// uncut); nothing for any other line.
+struct Contenido
+{
+    enum Tipo { Otro, Seccion, Clave } tipo = Otro;
+    QStringView nombre;
+    QStringView valor;
+};
+
+Contenido analizar(QStringView texto)
+{
+    texto = recortar(texto);
+    if (texto.startsWith(u'[')) {
+        const qsizetype cierre = texto.indexOf(u']');
+        return {Contenido::Seccion, recortar(texto.sliced(1, (cierre < 0 ? texto.size() : cierre) - 1)), {}};
+    }
+    const qsizetype igual = texto.indexOf(u'=');
+    if (igual <= 0)
+        return {};
+    return {Contenido::Clave, recortar(texto.first(igual)), sinComillas(recortar(texto.sliced(igual + 1)))};
+}
+
+// The lines of the text behind the mark, decoded, each handed with its number
+// to linea, which returns false to stop. A line of 8-bit text is decoded only
+// when atiende says its first character other than a blank may matter.
+template <typename Atiende, typename Linea>
+void recorrerTexto(QIODevice &archivo, const Medida &medida, Atiende atiende, Linea linea)
+{
+    Fuente fuente(archivo, medida.bytes);
+    Renglones renglones;
+    if (medida.codificacion == Codificacion::Utf16LE || medida.codificacion == Codificacion::Utf16BE) {
+        QStringDecoder utf16(medida.codificacion == Codificacion::Utf16LE ? QStringDecoder::Utf16LE
+                                                                          : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::ConvertInitialBom);
+        QByteArray bytes;
+        const auto leerBloque = [&](QString &destino) {
+            bytes.clear();
+            const bool mas = fuente(bytes);
+            destino += QString(utf16.decode(bytes));
+            return mas;
+        };
+        recorrerLineas<QString>(leerBloque, [&](QStringView texto, char16_t fin) {
+            const qsizetype numero = renglones(texto.isEmpty(), fin);
+            const qsizetype nulo = texto.indexOf(QChar(0));
+            QString util = (nulo < 0 ? texto : texto.first(nulo)).toString();
+            repararSustitutos(util);
+            return numero == 0 || linea(QStringView(util), numero);
+        });
+        return;
+    }
+    QStringDecoder utf8 = decodificadorUtf8();
+    const bool esUtf8 = medida.codificacion != Codificacion::Windows1252;
+    recorrerLineas<QByteArray>(fuente, [&](QByteArrayView texto, char16_t fin) {
+        const qsizetype numero = renglones(texto.isEmpty(), fin);
+        texto = hastaNulo(texto);
+        if (numero == 0 || !atiende(primeroNoBlanco(texto)))
+            return true;
+        return linea(QStringView(esUtf8 ? QString(utf8.decode(texto)) : DesdeAnsi(texto)), numero);
+    });
 }
 
 } // namespace
@@ -256,22 +352,20 @@ private:
 
 void Perfil::Lectura::Linea(QStringView texto)
 {
-    texto = recortar(texto);
-    if (texto.startsWith(u'[')) {
-        const qsizetype cierre = texto.indexOf(u']');
-        abrirSeccion(nombreComparable(texto.sliced(1, (cierre < 0 ? texto.size() : cierre) - 1)));
+    const Contenido dicho = analizar(texto);
+    if (dicho.tipo == Contenido::Seccion) {
+        abrirSeccion(nombreComparable(dicho.nombre));
         return;
     }
-    const qsizetype igual = texto.indexOf(u'=');
-    if (!m_claves || igual <= 0)
+    if (!m_claves || dicho.tipo != Contenido::Clave)
         return;
-    const QString clave = nombreComparable(texto.first(igual));
+    const QString clave = nombreComparable(dicho.nombre);
     if (!m_claves->contains(clave))
         return;
     QHash<QString, QString> &seccion = perfil.m_secciones[m_seccion];
     if (!seccion.contains(clave)) {
         // No value is ever kept longer than the longest cut.
-        seccion.insert(clave, cortar(sinComillas(recortar(texto.sliced(igual + 1))), largoColaborar).toString());
+        seccion.insert(clave, cortar(dicho.valor, largoColaborar).toString());
         --m_faltan;
         --m_faltanEnSeccion;
     }
@@ -311,38 +405,49 @@ Perfil Perfil::leer(QIODevice &archivo, const Pedido &pedido)
         return Perfil();
     Lectura lectura(pedido);
     lectura.perfil.m_codificacion = medida.codificacion;
-    Fuente fuente(archivo, medida.bytes);
-
-    if (medida.codificacion == Codificacion::Utf16LE || medida.codificacion == Codificacion::Utf16BE) {
-        QStringDecoder utf16(medida.codificacion == Codificacion::Utf16LE ? QStringDecoder::Utf16LE
-                                                                          : QStringDecoder::Utf16BE,
-                             QStringDecoder::Flag::ConvertInitialBom);
-        QByteArray bytes;
-        const auto leerBloque = [&](QString &destino) {
-            bytes.clear();
-            const bool mas = fuente(bytes);
-            destino += QString(utf16.decode(bytes));
-            return mas;
-        };
-        recorrerLineas<QString>(leerBloque, [&](QStringView linea) {
-            const qsizetype nulo = linea.indexOf(QChar(0));
-            QString texto = (nulo < 0 ? linea : linea.first(nulo)).toString();
-            repararSustitutos(texto);
-            lectura.Linea(texto);
+    recorrerTexto(
+        archivo, medida, [&](char16_t primero) { return lectura.Atiende(primero); },
+        [&](QStringView linea, qsizetype) {
+            lectura.Linea(linea);
             return !lectura.Terminada();
         });
-        return std::move(lectura.perfil);
-    }
-
-    QStringDecoder utf8 = decodificadorUtf8();
-    const bool esUtf8 = medida.codificacion != Codificacion::Windows1252;
-    recorrerLineas<QByteArray>(fuente, [&](QByteArrayView linea) {
-        linea = hastaNulo(linea);
-        if (lectura.Atiende(primeroNoBlanco(linea)))
-            lectura.Linea(esUtf8 ? QString(utf8.decode(linea)) : DesdeAnsi(linea));
-        return !lectura.Terminada();
-    });
     return std::move(lectura.perfil);
+}
+
+std::optional<Perfil::Recorrido> Perfil::Recorrer(const QString &ruta)
+{
+    QFile archivo(ruta);
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const Medida medida = medir(archivo);
+    if (!medida.cabe || !archivo.seek(medida.marca))
+        return std::nullopt;
+    Recorrido recorrido{medida.codificacion, {}};
+    QString seccion;
+    bool leida = false;
+    QSet<QString> vistas;       // sections, case-folded
+    QSet<QString> clavesLeidas; // of the section being read, case-folded
+    recorrerTexto(
+        archivo, medida, [](char16_t) { return true; },
+        [&](QStringView linea, qsizetype numero) {
+            const Contenido dicho = analizar(linea);
+            if (dicho.tipo == Contenido::Seccion) {
+                seccion = dicho.nombre.toString();
+                const QString nombre = nombreComparable(dicho.nombre);
+                leida = !vistas.contains(nombre);
+                vistas.insert(nombre);
+                clavesLeidas.clear();
+                recorrido.renglones.append({numero, seccion, QString(), QString(), leida});
+            } else if (dicho.tipo == Contenido::Clave && !vistas.isEmpty()) {
+                const QString clave = nombreComparable(dicho.nombre);
+                const bool primera = !clavesLeidas.contains(clave);
+                clavesLeidas.insert(clave);
+                recorrido.renglones.append(
+                    {numero, seccion, dicho.nombre.toString(), dicho.valor.toString(), leida && primera});
+            }
+            return true;
+        });
+    return recorrido;
 }
 
 Perfil Perfil::Leer(const QString &ruta, const Pedido &pedido)
@@ -380,7 +485,17 @@ QString Perfil::Clave(const QString &seccion, const QString &clave, const QStrin
     const auto v = s->constFind(clave.toCaseFolded());
     if (v == s->cend() || v->isEmpty())
         return porDefecto;
-    return cortar(*v, clave == QLatin1String("Collaborate") ? largoColaborar : largoMaximo).toString();
+    return Guardado(clave, *v);
+}
+
+qsizetype Perfil::Largo(const QString &clave)
+{
+    return clave == QLatin1String("Collaborate") ? largoColaborar : largoMaximo;
+}
+
+QString Perfil::Guardado(const QString &clave, QStringView valor)
+{
+    return cortar(valor, Largo(clave)).toString();
 }
 
 QStringList Perfil::Secciones() const

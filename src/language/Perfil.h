@@ -2,9 +2,12 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QIODevice;
 
@@ -50,10 +53,35 @@ public:
     // characters. It opens the file only when its size in bytes cannot tell.
     static bool DentroDelTamano(const QString &ruta);
 
+    // A line that names a section or, after the first section, gives a key a
+    // value, as the reader sees it.
+    struct Renglon
+    {
+        qsizetype numero = 0; // from 1, as an editor numbers lines
+        QString seccion;      // as written, without the brackets; a key's section
+        QString clave;        // as written; empty on a section's line
+        QString valor;        // without the blanks and quotes the reader drops, never cut
+        bool leido = false;   // read: the first section of its name, the first value of its key there
+    };
+    struct Recorrido
+    {
+        Codificacion codificacion = Codificacion::Windows1252;
+        QList<Renglon> renglones;
+    };
+    // Every such line of the file, in order, for checking a file; nothing
+    // when the file is missing, unreadable, not a regular file or of more
+    // than TamanoMaximo characters, which reads as a file without sections.
+    static std::optional<Recorrido> Recorrer(const QString &ruta);
+
     // The value of clave in seccion, cut to 254 characters (999 when clave is
     // exactly "Collaborate") and never between the halves of a surrogate
     // pair; porDefecto when there is none or it is empty.
     QString Clave(const QString &seccion, const QString &clave, const QString &porDefecto = QString()) const;
+
+    // The characters of valor that Clave gives for clave: 254 (999 for
+    // "Collaborate"), never parting a surrogate pair.
+    static qsizetype Largo(const QString &clave);
+    static QString Guardado(const QString &clave, QStringView valor);
 
     // The sections kept, case-folded and sorted.
     QStringList Secciones() const;

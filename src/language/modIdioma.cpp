@@ -15,14 +15,9 @@ bool cargando = false;
 VentanasIdioma *ventanasActuales = nullptr;
 QString cargado;
 
-} // namespace
-
-void PonerVentanasIdioma(VentanasIdioma *ventanas)
-{
-    ventanasActuales = ventanas;
-}
-
-void CargarIdioma(const QString &archivo, const QString &excluida)
+// The catalogue filled by llenar, then every window rewritten from it;
+// nothing while another load is under way.
+template <typename Llenar> void cargar(Llenar llenar, const QString &excluida)
 {
     if (cargando)
         return;
@@ -33,12 +28,33 @@ void CargarIdioma(const QString &archivo, const QString &excluida)
     } fin;
 
     cargado.clear();
-    if (archivo != QLatin1String("Interna") && CargarArchivoIdioma(archivo))
-        cargado = archivo;
-    else
-        CargarIdiomaInterno();
+    llenar();
     TraducirFormulario(excluida);
     ActualizarNombres();
+}
+
+} // namespace
+
+void PonerVentanasIdioma(VentanasIdioma *ventanas)
+{
+    ventanasActuales = ventanas;
+}
+
+void CargarIdioma(const QString &archivo, const QString &excluida)
+{
+    cargar(
+        [&] {
+            if (archivo != QLatin1String("Interna") && CargarArchivoIdioma(archivo))
+                cargado = archivo;
+            else
+                CargarIdiomaInterno();
+        },
+        excluida);
+}
+
+void CargarIdiomaDeRuta(const QString &ruta, const QString &excluida)
+{
+    cargar([&] { LeerIdioma(ruta); }, excluida);
 }
 
 QString IdiomaCargado()

@@ -37,6 +37,9 @@ public:
 void PonerVentanasIdioma(VentanasIdioma *ventanas);
 
 void CargarIdioma(const QString &archivo, const QString &excluida);
+// The same load from a language file at any path, read as it is (a file
+// being checked, not one of the two folders' files).
+void CargarIdiomaDeRuta(const QString &ruta, const QString &excluida);
 // The language file whose texts the last load read; empty when the built-in
 // Spanish texts were loaded.
 QString IdiomaCargado();

@@ -129,6 +129,11 @@ constexpr bool opcionalesEnOrden(std::span<const TextoOpcional> tabla)
 }
 static_assert(opcionalesEnOrden(TextosOpcionales));
 
+QString textoPuntoCero()
+{
+    return QStringLiteral("Punto") + QChar(u'"') + QLatin1Char('0') + QChar(u'"');
+}
+
 // English when it comes before Spanish among the user's interface languages.
 bool inglesPreferido()
 {
@@ -160,6 +165,27 @@ void CompletarOpcionales(std::span<QString> catalogo, std::span<const TextoOpcio
             texto = TextoIncorporado(t);
 }
 
+std::optional<QString> NombreEspanol(int numero)
+{
+    for (const TextoFijo &n : nombres)
+        if (n.numero == numero)
+            return QString::fromUtf8(n.texto);
+    return std::nullopt;
+}
+
+std::optional<QString> TextoEspanol(int numero)
+{
+    if (numero == 130)
+        return textoPuntoCero();
+    for (const TextoFijo &t : textos)
+        if (t.numero == numero)
+            return QString::fromUtf8(t.texto);
+    for (const TextoOpcional &t : TextosOpcionales)
+        if (t.numero == numero)
+            return QString::fromUtf8(t.espanol);
+    return std::nullopt;
+}
+
 QString ArchivoEspanol()
 {
     return QStringLiteral("ZXEspañol.lng");
@@ -186,7 +212,7 @@ void CargarIdiomaInterno()
         NombresElementos[static_cast<std::size_t>(n.numero)] = QString::fromUtf8(n.texto);
     for (const TextoFijo &t : textos)
         Textos[static_cast<std::size_t>(t.numero)] = QString::fromUtf8(t.texto);
-    Textos[130] = QStringLiteral("Punto") + QChar(u'"') + QLatin1Char('0') + QChar(u'"');
+    Textos[130] = textoPuntoCero();
     PonerOpcionalesEspanol(Textos, TextosOpcionales);
     TextoColaborar = ColaborarEspanol();
 }

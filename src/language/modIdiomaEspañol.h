@@ -4,12 +4,19 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 // The built-in Spanish texts. Loading them assigns only what the set knows:
 // entry 113, the unlisted text numbers and the messages keep what they held.
 
 void CargarIdiomaInterno();
+
+// The built-in Spanish element name or interface text (an optional one
+// included) of that number; nothing where the set has none. Text 20 is there,
+// empty.
+std::optional<QString> NombreEspanol(int numero);
+std::optional<QString> TextoEspanol(int numero);
 
 // The language file that ships holding the built-in texts.
 QString ArchivoEspanol();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QStringList>
 
@@ -188,4 +189,30 @@ QFont LetraQueCabe(const QFont &disenada, const QList<Medida> &medidas)
 QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sitio, bool envolver)
 {
     return LetraQueCabe(disenada, QList<Medida>{{texto, sitio, envolver}});
+}
+
+QStringList CarasDelPrograma()
+{
+    QStringList caras;
+    for (const Sustituta &s : sustitutas)
+        for (const char *cara : {s.instalada, s.estrecha})
+            if (cara && !caras.contains(QLatin1String(cara)) && instalada(QString::fromLatin1(cara)))
+                caras << QString::fromLatin1(cara);
+    return caras;
+}
+
+QList<char32_t> LetrasSinCara(const QString &texto)
+{
+    static const QList<QRawFont> caras = [] {
+        QList<QRawFont> lista;
+        for (const QString &cara : CarasDelPrograma())
+            lista << QRawFont::fromFont(QFont(cara));
+        return lista;
+    }();
+    QList<char32_t> sinCara;
+    for (const char32_t c : texto.toUcs4())
+        if (!sinCara.contains(c) &&
+            std::none_of(caras.cbegin(), caras.cend(), [c](const QRawFont &f) { return f.supportsCharacter(c); }))
+            sinCara << c;
+    return sinCara;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The faces the windows ask for by their design names, drawn with faces the
 // set-up scripts install, and the font a caption takes so that its text fits
@@ -54,3 +55,11 @@ QFont LetraQueCabe(const QFont &disenada, const QString &texto, const QSize &sit
 // How far a text drawn in a font runs out of its room, in pixels (0 when
 // it fits).
 int Exceso(const QFont &letra, const Medida &medida);
+
+// The faces the program draws its texts in, as installed: the stand-ins of
+// the design faces and their narrow faces, those the machine has.
+QStringList CarasDelPrograma();
+
+// The characters of a text that none of those faces draws, each once, in
+// the order they come.
+QList<char32_t> LetrasSinCara(const QString &texto);

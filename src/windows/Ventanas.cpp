@@ -9,7 +9,9 @@
 #include "shell/TarjetaElemento.h"
 #include "shell/Traduccion.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyleFactory>
 
 namespace {
 
@@ -100,4 +102,10 @@ void RegistrarVentanas()
     static Idioma idioma;
     PonerFabricaDeVentanas(CrearVentana);
     PonerVentanasIdioma(&idioma);
+}
+
+void PrepararVentanas()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegistrarVentanas();
 }

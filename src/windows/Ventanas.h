@@ -28,3 +28,7 @@ Ventana *CrearVentana(const QString &nombre);
 // Makes the table's windows the program's: the factory CargarVentana uses
 // and the windows' part of a language load.
 void RegistrarVentanas();
+
+// What the windows need of the application before the first is built: the
+// style they were laid out in, and RegistrarVentanas.
+void PrepararVentanas();

@@ -25,6 +25,8 @@ private slots:
     void letraQueCabe();
     void grupo_data();
     void grupo();
+    void letrasSinCara_data();
+    void letrasSinCara();
 };
 
 void TestFuentes::anchoDeDiseno_data()
@@ -132,6 +134,27 @@ void TestFuentes::grupo()
     QCOMPARE(f.pixelSize(), pixeles);
     for (const Medida &m : medidas)
         QVERIFY2(TextoCabe(f, m.texto, m.sitio, false), qPrintable(m.texto));
+}
+
+// What the program's faces cannot draw: every script the shipped files use
+// is drawn; a character none draws is named once, beyond the 16-bit plane too.
+void TestFuentes::letrasSinCara_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QList<char32_t>>("sinCara");
+    QTest::newRow("western") << QString::fromUtf8("Nº Atómico 1 ºC «Göße» – €") << QList<char32_t>();
+    QTest::newRow("Cyrillic and Greek") << QString::fromUtf8("Водород Υδρογόνο") << QList<char32_t>();
+    QTest::newRow("Han, twice") << QString::fromUtf8("水 Agua 水") << QList<char32_t>{U'水'};
+    QTest::newRow("private use, beyond 16 bits")
+        << QString::fromUcs4(U"a\U0010FFFD\uE000") << QList<char32_t>{0x10FFFD, 0xE000};
+}
+
+void TestFuentes::letrasSinCara()
+{
+    QFETCH(QString, texto);
+    QFETCH(QList<char32_t>, sinCara);
+    QVERIFY(!CarasDelPrograma().isEmpty());
+    QCOMPARE(LetrasSinCara(texto), sinCara);
 }
 
 QTEST_MAIN(TestFuentes)
