@@ -32,6 +32,9 @@ if [ "$uso" = pruebas ]; then
     desktop-file-utils appstream file lintian
     # reads the program's clipboard pictures from another process
     xclip
+    # the keyboard tests: a window manager gives the windows the keyboard; a
+    # private accessibility bus and a reader of what screen readers are told
+    openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     # the printing test's own print server with a PDF queue, and a PDF reader
     cups printer-driver-cups-pdf poppler-utils
     # clang with libFuzzer and the sanitizers' runtime, for the language

@@ -51,11 +51,16 @@ bool PulsarCopiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura, c
 {
     if (!dentroDelCuadro(ventana, twips))
         return false;
+    CopiarVentana(ventana, captura, lienzo);
+    return true;
+}
+
+void CopiarVentana(Ventana *ventana, const CapturaCopia &captura, const LienzoCopia &lienzo)
+{
     ventana->repaint();
     QClipboard *portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
     portapapeles->setImage(
         CopiarImagen(captura.control, QRect(QPoint(0, 0), captura.tamano), captura.tipo, captura.grafica, lienzo()));
     AvisarCopiado(ventana);
-    return true;
 }

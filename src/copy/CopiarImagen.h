@@ -48,3 +48,7 @@ using LienzoCopia = std::function<CajaImagen *()>;
 // picture for three seconds (AvisarCopiado). Elsewhere it does nothing and
 // returns false.
 bool PulsarCopiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura, const LienzoCopia &lienzo);
+
+// What a press on the copy circle does, wherever the press: the copy circle
+// pressed from the keyboard or by a screen reader.
+void CopiarVentana(Ventana *ventana, const CapturaCopia &captura, const LienzoCopia &lienzo);

@@ -14,6 +14,25 @@ struct TextoOpcional
     const char *ingles = nullptr; // UTF-8; none when Spanish serves everyone
 };
 
+// The texts that name the program's controls for the keyboard and screen
+// readers where the design gives them no caption, and the patterns their
+// names follow.
+namespace TextoAccesible {
+enum : int {
+    Cerrar = 179,     // the close picture
+    Minimizar,        // the minimise picture
+    Copiar,           // the copy circle
+    VentanaIdioma,    // the language window
+    ArchivosIdioma,   // the language window's list of files
+    Elementos,        // the main window's element selector
+    Celda,            // an element cell: name, symbol, atomic number
+    DescripcionCelda, // an element cell: state, kind
+    Seleccionada,     // added to the description of the cell the table is locked on
+    RotuloYValor,     // a value with its caption, a list with its caption and choice
+    Parpadeo,         // what the check box "On / Off" switches
+};
+} // namespace TextoAccesible
+
 // The descriptions of the print errors the error box shows after their
 // number.
 namespace TextoError {
@@ -43,6 +62,17 @@ enum : int {
 // 250-259 checking a language file. Rows are {number, Spanish, English}; the
 // text catalogue is sized from the last number.
 inline constexpr auto TextosOpcionales = std::to_array<TextoOpcional>({
+    {TextoAccesible::Cerrar, "Cerrar", "Close"},
+    {TextoAccesible::Minimizar, "Minimizar", "Minimise"},
+    {TextoAccesible::Copiar, "Copiar", "Copy"},
+    {TextoAccesible::VentanaIdioma, "Elegir idioma", "Choose language"},
+    {TextoAccesible::ArchivosIdioma, "Archivos de idioma", "Language files"},
+    {TextoAccesible::Elementos, "Elementos", "Elements"},
+    {TextoAccesible::Celda, "%1, %2, %3"},
+    {TextoAccesible::DescripcionCelda, "%1, %2"},
+    {TextoAccesible::Seleccionada, "seleccionado", "selected"},
+    {TextoAccesible::RotuloYValor, "%1: %2"},
+    {TextoAccesible::Parpadeo, "Parpadeo de los marcos", "Blinking frames"},
     {TextoError::NoEsNumero, "El margen no es un número.", "The margin is not a number."},
     {TextoError::Desbordamiento, "Desbordamiento: el margen es demasiado grande.",
      "Overflow: the margin is too large."},

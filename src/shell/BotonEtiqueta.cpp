@@ -5,6 +5,8 @@
 #include "Etiqueta.h"
 #include "Forma.h"
 #include "Linea.h"
+#include "Pulsador.h"
+#include "language/TextosOpcionales.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ BotonEtiqueta CrearBotonEtiqueta(QWidget *padre, const DisenoBoton &d)
     Forma *marco2 = crearMarco(padre, d.marco2);
     Etiqueta *etiqueta = CrearEtiqueta(padre, d.etiqueta);
     etiqueta->setCursor(Qt::PointingHandCursor);
+    const Pulsador *p = Pulsador::Hacer(etiqueta, QColor::fromRgb(d.etiqueta.letra));
+    QObject::connect(p, &Pulsador::Pulsado, etiqueta, &Etiqueta::Click);
     etiqueta->PonerGrupo(Grupo::Botones);
     etiqueta->PonerMarcos(marco, marco2);
     return {etiqueta, marco, marco2};
@@ -42,10 +46,18 @@ CajaImagen *CrearBotonCerrar(QWidget *padre, int izquierda, int arriba)
     auto *aspa2 = new Linea(caja, QStringLiteral("lneCerrar"), {320, 60}, {200, 180}, negro, 2);
     PonerIndice(aspa1, 0);
     PonerIndice(aspa2, 1);
+    QObject::connect(HacerBotonImagen(caja, TextoAccesible::Cerrar), &Pulsador::Pulsado, caja, &CajaImagen::Click);
     return caja;
 }
 
-void CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba)
+Pulsador *HacerBotonImagen(CajaImagen *caja, int texto)
+{
+    PonerTextoNombre(caja, texto);
+    // The mark runs on the grey oval, around what it shows.
+    return Pulsador::Hacer(caja, QColor(0, 0, 0), Pulsador::Papel::Boton, true, QMargins(5, 3, 5, 5));
+}
+
+Forma *CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba)
 {
     const QRect circulo(izquierda, arriba, 420, 420);
     auto *shpCopiar =
@@ -54,4 +66,8 @@ void CrearCirculoCopiar(QWidget *padre, int izquierda, int arriba)
                                  QColor::fromRgb(Colores::cianOscuro));
     PonerTag(shpCopiar, QStringLiteral("H"));
     PonerTag(shpCopiar2, QStringLiteral("H"));
+    // The mark runs inside the circle, around the copy picture.
+    Pulsador::Hacer(shpCopiar, QColor::fromRgb(Colores::cian), Pulsador::Papel::Boton, true, QMargins(4, 4, 4, 4));
+    PonerTextoNombre(shpCopiar, TextoAccesible::Copiar);
+    return shpCopiar;
 }

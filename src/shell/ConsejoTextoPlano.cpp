@@ -8,6 +8,15 @@
 
 namespace {
 
+void mostrar(QWidget *control, QPoint donde)
+{
+    if (control->toolTip().isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(donde, Qt::convertFromPlainText(control->toolTip(), Qt::WhiteSpaceNormal), control, QRect(),
+                           control->toolTipDuration());
+}
+
 class FiltroConsejo final : public QObject
 {
 public:
@@ -20,11 +29,7 @@ protected:
         if (e->type() != QEvent::ToolTip || !control)
             return false;
         const auto *ayuda = static_cast<QHelpEvent *>(e);
-        if (control->toolTip().isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(ayuda->globalPos(), Qt::convertFromPlainText(control->toolTip(), Qt::WhiteSpaceNormal),
-                               control, QRect(), control->toolTipDuration());
+        mostrar(control, ayuda->globalPos());
         return true;
     }
 };
@@ -41,4 +46,9 @@ void ConsejoComoTextoPlano(QWidget *control)
 {
     // Installing the same filter twice keeps one.
     control->installEventFilter(filtro());
+}
+
+void MostrarConsejo(QWidget *control)
+{
+    mostrar(control, control->mapToGlobal(QPoint(control->width() / 2, control->height())));
 }

@@ -7,3 +7,7 @@ class QWidget;
 // itself (toolTip()) keeps the text unchanged, so readers can compare it.
 // Calling it again on the same control changes nothing.
 void ConsejoComoTextoPlano(QWidget *control);
+
+// Shows the control's tooltip at once, as plain text, under the control: the
+// tooltip of what the keyboard moved to, as the mouse resting on it shows it.
+void MostrarConsejo(QWidget *control);

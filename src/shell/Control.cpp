@@ -12,6 +12,8 @@ constexpr char tagPropiedad[] = "Tag";
 constexpr char captionPropiedad[] = "Caption";
 constexpr char indicePropiedad[] = "Index";
 constexpr char celdaPropiedad[] = "CeldaElemento";
+constexpr char textoNombrePropiedad[] = "TextoNombre";
+constexpr char textoDescripcionPropiedad[] = "TextoDescripcion";
 } // namespace
 
 QString Tag(const QObject *control)
@@ -47,6 +49,26 @@ void MarcarCeldaElemento(QObject *control)
 bool EsCeldaElemento(const QObject *control)
 {
     return control->property(celdaPropiedad).toBool();
+}
+
+void PonerTextoNombre(QObject *control, int numero)
+{
+    control->setProperty(textoNombrePropiedad, numero);
+}
+
+int TextoNombre(const QObject *control)
+{
+    return control->property(textoNombrePropiedad).toInt();
+}
+
+void PonerTextoDescripcion(QObject *control, int numero)
+{
+    control->setProperty(textoDescripcionPropiedad, numero);
+}
+
+int TextoDescripcion(const QObject *control)
+{
+    return control->property(textoDescripcionPropiedad).toInt();
 }
 
 bool TieneCaption(const QObject *control)

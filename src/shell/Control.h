@@ -28,6 +28,14 @@ void AnotarCambioDeControles();
 void MarcarCeldaElemento(QObject *control);
 bool EsCeldaElemento(const QObject *control);
 
+// The text numbers that name and describe a control for screen readers where
+// the design gives it no caption (0: none); a language load writes those
+// texts as it writes captions.
+void PonerTextoNombre(QObject *control, int numero);
+int TextoNombre(const QObject *control);
+void PonerTextoDescripcion(QObject *control, int numero);
+int TextoDescripcion(const QObject *control);
+
 bool TieneCaption(const QObject *control);
 QString Caption(const QObject *control);
 void PonerCaption(QObject *control, const QString &caption);

@@ -1,13 +1,18 @@
 #include "Controles.h"
 
 #include "Control.h"
+#include "Pulsador.h"
 #include "pages/Twips.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,7 +49,7 @@ template <class Base, QStyle::SubElement contenido>
 BotonConCaption<Base, contenido>::BotonConCaption(QWidget *padre, const QString &nombre, const QRect &twips)
     : ConCaption<Base>(padre, nombre, twips)
 {
-    this->setFocusPolicy(Qt::NoFocus);
+    this->setFocusPolicy(Qt::TabFocus);
 }
 
 template <class Base, QStyle::SubElement contenido> QSize BotonConCaption<Base, contenido>::SitioDeCaption() const
@@ -86,20 +91,73 @@ template <class Base> void ConCaption<Base>::resizeEvent(QResizeEvent *e)
     ajustarLetra();
 }
 
+Opcion::Opcion(QWidget *padre, const QString &nombre, const QRect &twips)
+    : BotonConCaption(padre, nombre, twips)
+{
+    // Tab enters a frame of options at the one selected, from either side:
+    // an option added beside a selected one is no stop.
+    const QList<Opcion *> hermanas = padre->findChildren<Opcion *>(QString(), Qt::FindDirectChildrenOnly);
+    if (std::any_of(hermanas.begin(), hermanas.end(), [](const Opcion *o) { return o->isChecked(); }))
+        setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::toggled, this, [this](bool seleccionada) {
+        if (!seleccionada)
+            return;
+        for (Opcion *o : parentWidget()->findChildren<Opcion *>(QString(), Qt::FindDirectChildrenOnly))
+            o->setFocusPolicy(o == this ? Qt::TabFocus : Qt::NoFocus);
+        emit Elegida();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!std::exchange(m_cambiada, false))
+            emit Elegida();
+    });
+}
+
+// A click selects the option, which acts on toggling, unless it is selected
+// already: only then is its state left as it is, and the click signal that
+// follows acts instead.
+void Opcion::nextCheckState()
+{
+    const bool antes = this->isChecked();
+    BotonConCaption::nextCheckState();
+    m_cambiada = this->isChecked() != antes;
+}
+
+template <class Base, QStyle::SubElement contenido> void BotonConCaption<Base, contenido>::paintEvent(QPaintEvent *)
+{
+    constexpr bool opcion = contenido == QStyle::SE_RadioButtonContents;
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    this->initStyleOption(&o);
+    AjustarDibujo(o);
+    const bool marca = this->hasFocus() && ModoTeclado(this);
+    o.state &= ~QStyle::State_HasFocus;
+    p.drawControl(opcion ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, o);
+    if (!marca)
+        return;
+    const QRect zona = this->style()->subElementRect(
+        opcion ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &o, this);
+    p.setPen(QPen(this->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(zona.adjusted(0, 0, -1, -1));
+}
+
+template <class Base, QStyle::SubElement contenido> void BotonConCaption<Base, contenido>::focusInEvent(QFocusEvent *e)
+{
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        PonerModoTeclado(this->window());
+    ConCaption<Base>::focusInEvent(e);
+}
+
 template class ConCaption<QRadioButton>;
 template class ConCaption<QCheckBox>;
 template class ConCaption<QGroupBox>;
 template class BotonConCaption<QRadioButton, QStyle::SE_RadioButtonContents>;
 template class BotonConCaption<QCheckBox, QStyle::SE_CheckBoxContents>;
 
-void Casilla::paintEvent(QPaintEvent *)
+void Casilla::AjustarDibujo(QStyleOptionButton &o) const
 {
-    QStylePainter p(this);
-    QStyleOptionButton o;
-    initStyleOption(&o);
     // The style draws the tick in the text colour, which is the caption's.
     o.palette.setColor(QPalette::Text, QColor(0, 0, 0));
-    p.drawControl(QStyle::CE_CheckBox, o);
 }
 
 Marco::Marco(QWidget *padre, const QString &nombre, const QRect &twips)

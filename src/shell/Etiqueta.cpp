@@ -1,5 +1,6 @@
 #include "Etiqueta.h"
 
+#include "Accesible.h"
 #include "CajaImagen.h"
 #include "Control.h"
 #include "Controles.h"
@@ -10,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -90,6 +92,16 @@ void Etiqueta::PonerCaption(const QString &caption)
     // A label sized to its text covers what its box covers.
     if (!m_ajustar || geometry() != antes)
         avisarCubiertas();
+    if (m_nombrado)
+        m_nombrado->setAccessibleName(TextoDeUnaLinea(text()));
+    if (!accessibleName().isEmpty())
+        AnunciarCambio(this);
+}
+
+void Etiqueta::PonerNombrado(QWidget *control)
+{
+    m_nombrado = control;
+    control->setAccessibleName(TextoDeUnaLinea(text()));
 }
 
 void Etiqueta::PonerAjustarATexto(bool ajustar)
@@ -459,16 +471,23 @@ void Etiqueta::resizeEvent(QResizeEvent *e)
         ajustarLetra();
 }
 
-void Etiqueta::paintEvent(QPaintEvent *e)
+// The label draws its plain text itself, as a label that takes no focus
+// does: one that takes focus would go through a text document clipped to
+// its contents, which cuts what rises above them (the accent of a capital
+// on the top line of a label-button).
+void Etiqueta::paintEvent(QPaintEvent *)
 {
-    if (!m_transparente && m_fondo.isValid()) {
-        QPainter p(this);
+    QPainter p(this);
+    if (!m_transparente && m_fondo.isValid())
         p.fillRect(rect(), m_fondo);
+    const QString texto = text();
+    if (!texto.isEmpty()) {
+        const Qt::LayoutDirection sentido = texto.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int banderas = int(QStyle::visualAlignment(sentido, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
+                             (sentido == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, contentsRect(), banderas, palette(), isEnabled(), texto, foregroundRole());
     }
-    QLabel::paintEvent(e);
-    if (m_borde) {
-        QPainter p(this);
+    if (m_borde)
         for (const QRect &lado : LadosDelBorde(rect()))
             p.fillRect(lado, QColor(0, 0, 0));
-    }
 }

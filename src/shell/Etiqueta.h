@@ -71,6 +71,10 @@ public:
     // Its mouse, in twips.
     RatonTwips *Raton() const { return m_raton; }
 
+    // The caption names control for screen readers, now and after every
+    // change of caption. A label so named tells of each change of its value.
+    void PonerNombrado(QWidget *control);
+
 signals:
     // A left-button release inside it (the Click of its mouse).
     void Click();
@@ -112,6 +116,7 @@ private:
     mutable std::optional<Zona> m_zona;
 
     QString m_caption;
+    QPointer<QWidget> m_nombrado;
     QColor m_fondo;
     QColor m_letra;
     bool m_ajustar = false;

@@ -66,7 +66,7 @@ QList<Opcion *> CrearOpcionesOrden(Marco *marco, std::span<const DisenoOrden> op
         Opcion *o = CrearOpcion(marco, d.opcion);
         o->setChecked(d.criterio == PorNumero);
         const int criterio = d.criterio;
-        QObject::connect(o, &Opcion::clicked, marco, [alElegir, criterio] { alElegir(criterio); });
+        QObject::connect(o, &Opcion::Elegida, marco, [alElegir, criterio] { alElegir(criterio); });
         creadas << o;
     }
     return creadas;

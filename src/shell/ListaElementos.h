@@ -32,7 +32,7 @@ struct DisenoOrden
     int criterio;
 };
 
-// The options of such a frame, the one by atomic number checked; a click on
-// one calls alElegir with its order.
+// The options of such a frame, the one by atomic number checked; choosing one
+// (Opcion::Elegida) calls alElegir with its order.
 QList<Opcion *> CrearOpcionesOrden(Marco *marco, std::span<const DisenoOrden> opciones,
                                    const std::function<void(int criterio)> &alElegir);

@@ -61,3 +61,13 @@ void RenombrarTarjeta(const TarjetaElemento &t)
     if (n >= 1 && n <= UltimoElemento)
         t.lblNombre->PonerCaption(NombresElementos[static_cast<std::size_t>(n)]);
 }
+
+void NombrarPorRotulos(const QWidget *ventana, std::span<const RotuloDeValor> rotulos)
+{
+    for (const RotuloDeValor &r : rotulos) {
+        auto *rotulo = ventana->findChild<Etiqueta *>(QLatin1String(r.rotulo));
+        auto *valor = ventana->findChild<QWidget *>(QLatin1String(r.valor));
+        if (rotulo && valor)
+            rotulo->PonerNombrado(valor);
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 class Etiqueta;
 class Ventana;
 class QWidget;
@@ -33,3 +35,21 @@ void RenombrarTarjeta(const TarjetaElemento &tarjeta);
 // Writes the current element record into the window's card; the print
 // window's name keeps its own text colour.
 void MostrarElemento(Ventana *ventana);
+
+// A caption of a window and the control it names for screen readers.
+struct RotuloDeValor
+{
+    const char *rotulo;
+    const char *valor;
+};
+
+// The captions around the card of the main and the table windows, each with
+// the value it names.
+inline constexpr RotuloDeValor RotulosTarjeta[] = {
+    {"lblNAt", "lblNum"},      {"lblPEbu", "lblEbu"},      {"lblPFus", "lblFus"},
+    {"lblDensidad", "lblDen"}, {"lblSimbolo", "lblSim"},   {"lblNom", "lblNombre"},
+    {"lblPesAt", "lblPeso"},   {"lblValencia", "lblVale"}, {"lblEstructura", "lblElec"},
+};
+
+// Has each caption of the window name its control (Etiqueta::PonerNombrado).
+void NombrarPorRotulos(const QWidget *ventana, std::span<const RotuloDeValor> rotulos);

@@ -22,8 +22,18 @@ int numeroDeTag(const QObject *control, int tope)
     return ok && n >= 1 && n <= tope ? n : 0;
 }
 
+// The names and descriptions screen readers hear where the design has no caption.
+void nombrarControl(QWidget *control)
+{
+    if (const int n = TextoNombre(control); n >= 1 && n <= UltimoTexto)
+        control->setAccessibleName(Textos[static_cast<std::size_t>(n)]);
+    if (const int n = TextoDescripcion(control); n >= 1 && n <= UltimoTexto)
+        control->setAccessibleDescription(Textos[static_cast<std::size_t>(n)]);
+}
+
 void traducirControl(QWidget *control)
 {
+    nombrarControl(control);
     if (EsCeldaElemento(control)) {
         if (const int n = numeroDeTag(control, UltimoElemento)) {
             control->setToolTip(NombresElementos[static_cast<std::size_t>(n)]);
@@ -50,6 +60,7 @@ void PonerConsejo(QWidget *control, int texto)
 
 void TraducirControles(QWidget *ventana)
 {
+    nombrarControl(ventana);
     for (QWidget *control : ventana->findChildren<QWidget *>())
         traducirControl(control);
     ReajustarLetras(ventana);

@@ -7,7 +7,8 @@ class QWidget;
 // cell takes its element's name as a plain-text tooltip, and each element
 // list is renamed. Lines carry Tags of their own that name no text. Then
 // every caption group takes the font its new texts fit. A control given a
-// tooltip text takes that text as its tooltip.
+// tooltip text takes that text as its tooltip, and the window and each control
+// that names a text for screen readers (TextoNombre, TextoDescripcion) take it.
 void TraducirControles(QWidget *ventana);
 
 // The control's tooltip is that text of the catalogue, shown as plain text,

@@ -1,10 +1,14 @@
 #include "Ventana.h"
 
+#include "Accesible.h"
 #include "Arrastre.h"
 #include "Control.h"
 #include "Plataforma.h"
+#include "Pulsador.h"
+#include "Teclado.h"
 #include "pages/Twips.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +30,7 @@ Ventana::Ventana(const QString &nombre, int anchoTwips, int altoTwips, bool enBa
     : QWidget(nullptr, (enBarraDeTareas ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint)
     , m_lienzo(QColor(0, 0, 0), true)
 {
+    InstalarAccesibilidad();
     setObjectName(nombre);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A Wayland compositor shows a window's whole rectangle: what lies
@@ -133,17 +138,27 @@ Ventana *CargarVentana(const QString &nombre)
     if (Ventana *v = Ventana::Buscar(nombre))
         return v;
     Ventana *v = fabricaActual ? fabricaActual(nombre) : nullptr;
-    if (v)
+    if (v) {
         v->Cargar();
+        OrdenarTabulacion(v);
+    }
     return v;
 }
 
 void MostrarVentana(const QString &nombre)
 {
-    if (Ventana *v = Ventana::Buscar(nombre)) {
-        v->show();
-        v->raise();
-    }
+    Ventana *v = Ventana::Buscar(nombre);
+    if (!v)
+        return;
+    const QWidget *desde = QApplication::activeWindow();
+    const bool teclado = desde && ModoTeclado(desde);
+    v->show();
+    v->raise();
+    v->activateWindow();
+    // Opened from the keyboard, it shows where its focus stands at once
+    // (showing a window forgets how its focus was last moved).
+    if (teclado)
+        PonerModoTeclado(v);
 }
 
 void DescargarVentanas()

@@ -73,10 +73,12 @@ private:
 using FabricaDeVentanas = Ventana *(*)(const QString &nombre);
 void PonerFabricaDeVentanas(FabricaDeVentanas fabrica);
 
-// The loaded window of that name, loading it (hidden) first if needed.
+// The loaded window of that name, loading it (hidden) first if needed; a
+// window loaded here has its Tab chain in reading order.
 Ventana *CargarVentana(const QString &nombre);
 
-// Shows the loaded window of that name and raises it above the others.
+// Shows the loaded window of that name, raises it above the others and gives
+// it the keyboard focus.
 void MostrarVentana(const QString &nombre);
 
 // Unloads every window; for ending the program and for tests.

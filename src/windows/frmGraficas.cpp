@@ -14,7 +14,10 @@
 #include "shell/Diseno.h"
 #include "shell/Etiqueta.h"
 #include "shell/ListaElementos.h"
+#include "shell/Pulsador.h"
 #include "shell/RatonTwips.h"
+#include "shell/TarjetaElemento.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
 #include <QComboBox>
@@ -53,6 +56,9 @@ constexpr DisenoOrden opciones[] = {
     {{"optCol", 240, 500, 1575, 255, "Grupo (columnas)", "12", Rgb(0x00C000)}, PorGrupo},
 };
 
+// The property list is named by its caption for screen readers.
+constexpr RotuloDeValor rotuloLista[] = {{"lblMostrar", "cboLista"}};
+
 constexpr const char *propiedades[] = {"Densidad", "Peso atómico", "Punto de ebullición", "Punto de fusión"};
 
 Marco *crearMarco(QWidget *padre, const char *nombre, int izquierda, const char *tag, const char *caption)
@@ -82,6 +88,9 @@ frmGraficas::frmGraficas()
     // language load resets those captions first and then redraws.
     crearPropiedad();
     crearBotones();
+    NombrarPorRotulos(this, rotuloLista);
+    // The focus a window opened by the mouse has always had.
+    m_cboLista->setFocus();
 }
 
 void frmGraficas::crearGrafica()
@@ -138,8 +147,11 @@ void frmGraficas::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
     connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirGrafica(Pagina()); });
-    CrearCirculoCopiar(this, 7730, 3870);
-    connect(CrearBotonCerrar(this, 7690, 120), &CajaImagen::Click, this, &QWidget::hide);
+    Forma *copiar = CrearCirculoCopiar(this, 7730, 3870);
+    connect(Pulsador::De(copiar), &Pulsador::Pulsado, this, [this] { CopiarVentana(this, captura()); });
+    CajaImagen *cerrar = CrearBotonCerrar(this, 7690, 120);
+    connect(cerrar, &CajaImagen::Click, this, &QWidget::hide);
+    PonerTeclas(this, {cerrar, copiar, boton.etiqueta});
 }
 
 void frmGraficas::Cargar()
@@ -254,10 +266,15 @@ DatosGrafica frmGraficas::Datos() const
     return {m_cboLista->currentText(), m_optNum->isChecked()};
 }
 
+CapturaCopia frmGraficas::captura() const
+{
+    // Scale and graph, side by side as the window shows them.
+    const QSize tamano(m_picEscalas->width() + m_picGrafica->width(), m_picEscalas->height());
+    return {m_picEscalas, tamano, TipoGrafica, Datos()};
+}
+
 void frmGraficas::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e);
-    // Scale and graph, side by side as the window shows them.
-    const QSize tamano(m_picEscalas->width() + m_picGrafica->width(), m_picEscalas->height());
-    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), {m_picEscalas, tamano, TipoGrafica, Datos()});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), captura());
 }

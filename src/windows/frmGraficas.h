@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/CopiarImagen.h"
 #include "pages/modCopiar.h"
 #include "pages/modImprimir.h"
 #include "shell/Ventana.h"
@@ -47,6 +48,8 @@ private:
     void crearOrden();
     void crearExtremos();
     void crearBotones();
+    // What its copy circle copies.
+    CapturaCopia captura() const;
     void ordenarPor(int criterio);
     bool dibujarUnaVez();
     bool MostrarExtremos();

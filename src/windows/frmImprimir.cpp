@@ -12,6 +12,8 @@
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/Pulsador.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
 #include <QLineEdit>
@@ -101,6 +103,23 @@ constexpr DisenoEtiqueta escala = {
     nullptr,     A::Izquierda, J::ATexto, amarillo, negro, TimesNegrita,
 };
 
+// The captions that name the card's values and the margins for screen readers.
+constexpr RotuloDeValor rotulosDeValores[] = {
+    {"lblNombre2", "lblNombre"},
+    {"lblSim2", "lblSim"},
+    {"lblNum2", "lblNum"},
+    {"lblEstado2", "lblEstado"},
+    {"lblPropiedades2", "lblPropiedades"},
+    {"lblPeso2", "lblPeso"},
+    {"lblEbu2", "lblEbu"},
+    {"lblFus2", "lblFus"},
+    {"lblDen2", "lblDen"},
+    {"lblVale2", "lblVale"},
+    {"lblElec2", "lblElec"},
+    {"lblSup", "txtSup"},
+    {"lblIzq", "txtLat"},
+};
+
 constexpr DisenoBoton imprimir = {
     {"lblImprimir", 5310, 3825, 1095, 255, "IMPRIMIR", "22", A::Centro, J::Fijo, verdeVivo, Transparente,
      SansSerifNegrita},
@@ -134,6 +153,9 @@ frmImprimir::frmImprimir()
     crearTarjeta();
     crearMargenes();
     crearBotones();
+    NombrarPorRotulos(this, rotulosDeValores);
+    // The focus a window opened by the mouse has always had.
+    m_txtSup->setFocus();
 }
 
 void frmImprimir::crearTarjeta()
@@ -173,8 +195,18 @@ void frmImprimir::crearBotones()
 {
     const BotonEtiqueta boton = CrearBotonEtiqueta(this, imprimir);
     connect(boton.etiqueta, &Etiqueta::Click, this, [this] { ImprimirDatos(Hoja()); });
-    CrearCirculoCopiar(this, 8880, 3390);
-    connect(CrearBotonCerrar(this, 8840, 120), &CajaImagen::Click, this, &QWidget::hide);
+    Forma *copiar = CrearCirculoCopiar(this, 8880, 3390);
+    connect(Pulsador::De(copiar), &Pulsador::Pulsado, this, [this] { CopiarVentana(this, captura()); });
+    CajaImagen *cerrar = CrearBotonCerrar(this, 8840, 120);
+    connect(cerrar, &CajaImagen::Click, this, &QWidget::hide);
+    PonerTeclas(this, {cerrar, copiar, boton.etiqueta});
+}
+
+CapturaCopia frmImprimir::captura() const
+{
+    // The sheet where it lies, at the canvas's designed size: the canvas
+    // itself holds the last picture, whatever its kind.
+    return {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos, {}};
 }
 
 void frmImprimir::Cargar()
@@ -207,10 +239,7 @@ HojaDatos frmImprimir::Hoja() const
 void frmImprimir::mousePressEvent(QMouseEvent *e)
 {
     Ventana::mousePressEvent(e);
-    // The sheet where it lies, at the canvas's designed size: the canvas
-    // itself holds the last picture, whatever its kind.
-    Copiar(this, Twips::DesdePixeles(e->position().toPoint()),
-           {m_picParaImprimirTodo, m_picParaImprimirTodo->size(), TipoDatos, {}});
+    Copiar(this, Twips::DesdePixeles(e->position().toPoint()), captura());
 }
 
 namespace {
@@ -252,10 +281,23 @@ void PrepararImpresion(const Ventana *ventana)
     densidad->PonerCaption(DensidadEnUnaLinea(densidad->Caption()));
 }
 
+namespace {
+
+// The print window's canvas, where every clipboard picture is composed.
+CajaImagen *lienzoCopia()
+{
+    const frmImprimir *hoja = ventanaImprimir();
+    return hoja ? hoja->picParaImprimirTodo() : nullptr;
+}
+
+} // namespace
+
 bool Copiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura)
 {
-    return PulsarCopiar(ventana, twips, captura, [] {
-        const frmImprimir *hoja = ventanaImprimir();
-        return hoja ? hoja->picParaImprimirTodo() : nullptr;
-    });
+    return PulsarCopiar(ventana, twips, captura, lienzoCopia);
+}
+
+void CopiarVentana(Ventana *ventana, const CapturaCopia &captura)
+{
+    CopiarVentana(ventana, captura, lienzoCopia);
 }

@@ -41,6 +41,8 @@ private:
     void crearTarjeta();
     void crearMargenes();
     void crearBotones();
+    // What its copy circle copies.
+    CapturaCopia captura() const;
 
     TarjetaElemento m_tarjeta;
     Etiqueta *m_lblEstado = nullptr;
@@ -60,3 +62,7 @@ void PrepararImpresion(const Ventana *ventana);
 // on the print window's canvas; the print window loads when a copy first
 // needs it.
 bool Copiar(Ventana *ventana, QPoint twips, const CapturaCopia &captura);
+
+// What the copy circle of a window does when pressed from the keyboard or by
+// a screen reader, and Ctrl+C.
+void CopiarVentana(Ventana *ventana, const CapturaCopia &captura);

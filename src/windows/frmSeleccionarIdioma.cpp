@@ -4,6 +4,7 @@
 #include "language/Ajustes.h"
 #include "language/ArchivoIdioma.h"
 #include "language/Catalogo.h"
+#include "language/TextosOpcionales.h"
 #include "language/modIdioma.h"
 #include "language/modIdiomaEspañol.h"
 #include "pages/Twips.h"
@@ -13,6 +14,7 @@
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
 #include <QDir>
@@ -80,13 +82,16 @@ frmSeleccionarIdioma::frmSeleccionarIdioma()
     : Ventana(QStringLiteral("frmSeleccionarIdioma"), 5280, 4320, false)
 {
     setFont(FuenteDe(SansSerif));
+    PonerTextoNombre(this, TextoAccesible::VentanaIdioma);
     m_chkCargar = new Casilla(this, QStringLiteral("chkCargar"), QRect(120, 200, 4455, 255));
     PonerColores(m_chkCargar, QColor::fromRgb(negro), QColor(255, 192, 128));
     PonerTag(m_chkCargar, QStringLiteral("158"));
     m_chkCargar->PonerCaption(QStringLiteral("Cargar al inicio"));
-    connect(m_chkCargar, &Casilla::clicked, this, &frmSeleccionarIdioma::chkCargar_Click);
+    connect(m_chkCargar, &Casilla::toggled, this, &frmSeleccionarIdioma::chkCargar_Click);
     crearInformacion();
     crearBotones();
+    // The focus a window opened by the mouse has always had.
+    m_fleArchivosLNG->setFocus();
 }
 
 void frmSeleccionarIdioma::crearInformacion()
@@ -106,6 +111,7 @@ void frmSeleccionarIdioma::crearInformacion()
 
     m_fleArchivosLNG = new QListWidget(this);
     m_fleArchivosLNG->setObjectName(QStringLiteral("fleArchivosLNG"));
+    PonerTextoNombre(m_fleArchivosLNG, TextoAccesible::ArchivosIdioma);
     m_fleArchivosLNG->setGeometry(Twips::Rect(120, 510, 2295, 1980));
     // A mouse press makes a row current before it selects it: the header
     // follows the selection, which is complete only afterwards.
@@ -124,6 +130,7 @@ void frmSeleccionarIdioma::crearBotones()
         if (const int i = Indice(aspa); i >= 0 && i < static_cast<int>(std::size(tagsCerrar)))
             PonerTag(aspa, QLatin1String(tagsCerrar[i]));
     connect(cerrar, &CajaImagen::Click, this, &QWidget::hide);
+    PonerTeclas(this, {cerrar, nullptr, nullptr});
 }
 
 void frmSeleccionarIdioma::Cargar()

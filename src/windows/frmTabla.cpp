@@ -4,6 +4,7 @@
 #include "catalogue/modOrdenar.h"
 #include "language/Ajustes.h"
 #include "language/Catalogo.h"
+#include "language/TextosOpcionales.h"
 #include "language/modIdioma.h"
 #include "pages/Twips.h"
 #include "shell/CajaImagen.h"
@@ -13,6 +14,7 @@
 #include "shell/Etiqueta.h"
 #include "shell/Linea.h"
 #include "shell/ListaElementos.h"
+#include "shell/Teclado.h"
 #include "shell/Traduccion.h"
 #include "shell/modGraficos.h"
 
@@ -115,6 +117,11 @@ frmTabla::frmTabla()
     crearCerrarYMinimizar();
     // Boxes and lists stand above the window's own labels.
     m_picTodo->raise();
+    NombrarPorRotulos(this, RotulosTarjeta);
+    // The main window has no Escape: its close picture ends the program.
+    PonerTeclas(this, {nullptr, m_shpCopiar, m_lblImprimir});
+    // The focus the window has always had: the arrow keys run through the list.
+    m_cboElementos->setFocus();
 }
 
 void frmTabla::crearTarjeta()
@@ -156,6 +163,7 @@ void frmTabla::crearSelector()
     m_cboElementos->setInsertPolicy(QComboBox::NoInsert);
     m_cboElementos->setMaxVisibleItems(8);
     m_cboElementos->setEditText(QStringLiteral("Elementos"));
+    PonerTextoNombre(m_cboElementos, TextoAccesible::Elementos);
     // The box would pick the item its edit field names when Return is pressed
     // or the field loses focus. Typing picks nothing here: only the list does.
     disconnect(m_cboElementos->lineEdit(), &QLineEdit::editingFinished, m_cboElementos, nullptr);

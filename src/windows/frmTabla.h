@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/CopiarImagen.h"
 #include "shell/TarjetaElemento.h"
 #include "shell/Ventana.h"
 
@@ -7,6 +8,8 @@
 
 class CajaImagen;
 class Casilla;
+class Etiqueta;
+class Forma;
 class Opcion;
 class QComboBox;
 class QTimer;
@@ -58,6 +61,8 @@ private:
 
     void crearBotones();
     void crearCopiar();
+    // What its copy circle copies: the card.
+    CapturaCopia captura() const;
     void crearEnlaces();
     void crearParpadeo();
     void crearCerrarYMinimizar();
@@ -68,6 +73,8 @@ private:
     CajaImagen *m_picTodo = nullptr;
     QComboBox *m_cboElementos = nullptr;
     Casilla *m_chkParpadeo = nullptr;
+    Etiqueta *m_lblImprimir = nullptr;
+    Forma *m_shpCopiar = nullptr;
     QTimer *m_timer1 = nullptr;
     TarjetaElemento m_tarjeta;
     bool m_encendido = false;

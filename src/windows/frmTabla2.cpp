@@ -1,21 +1,55 @@
 #include "frmTabla2.h"
 
+#include "catalogue/NavegacionTabla.h"
 #include "catalogue/TablaPeriodica.h"
 #include "catalogue/modIdentificador.h"
 #include "frmImprimir.h"
 #include "language/Catalogo.h"
 #include "pages/Twips.h"
 #include "printing/Impresion.h"
+#include "shell/Accesible.h"
 #include "shell/CajaImagen.h"
+#include "shell/ConsejoTextoPlano.h"
 #include "shell/Control.h"
 #include "shell/Controles.h"
 #include "shell/Etiqueta.h"
 #include "shell/Forma.h"
 #include "shell/Linea.h"
+#include "shell/Pulsador.h"
 #include "shell/RatonTwips.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
+#include <QKeyEvent>
+
+#include <optional>
+#include <utility>
+
 namespace {
+
+// Letters typed further apart than this start a new symbol.
+constexpr qint64 pausaEntreLetras = 1000; // milliseconds
+
+// The arrows, Home and End as ways through the table.
+std::optional<Direccion> direccionDe(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Up:
+        return Direccion::Arriba;
+    case Qt::Key_Down:
+        return Direccion::Abajo;
+    case Qt::Key_Left:
+        return Direccion::Izquierda;
+    case Qt::Key_Right:
+        return Direccion::Derecha;
+    case Qt::Key_Home:
+        return Direccion::Inicio;
+    case Qt::Key_End:
+        return Direccion::Fin;
+    default:
+        return std::nullopt;
+    }
+}
 
 // Where cell n stands on the window, in pixels.
 QRect lugarCelda(int numero)
@@ -35,6 +69,8 @@ frmTabla2::frmTabla2()
     m_tarjeta = TarjetaElemento::Buscar(m_c.picTodo);
     PrepararNombre(m_tarjeta);
     conectar();
+    conectarTeclado();
+    NombrarPorRotulos(this, RotulosTarjeta);
 }
 
 void frmTabla2::conectar()
@@ -48,11 +84,117 @@ void frmTabla2::conectar()
         connect(grupo, &Etiqueta::Click, this, &frmTabla2::lblGrupo_Click);
     for (int i = 0; i < NumeroFiltros; ++i) {
         const DisenoFiltro &filtro = Filtros[i];
-        connect(m_c.opt[static_cast<std::size_t>(i)], &Opcion::clicked, this, [this, &filtro] { opt_Click(filtro); });
+        connect(m_c.opt[static_cast<std::size_t>(i)], &Opcion::Elegida, this, [this, &filtro] { opt_Click(filtro); });
     }
     connect(m_c.picCerrar, &CajaImagen::Click, this, &QWidget::hide);
     connect(m_c.lblImprimir, &Etiqueta::Click, this, &frmTabla2::lblImprimir_Click);
     connect(m_c.lblImprimirTabla, &Etiqueta::Click, this, &frmTabla2::lblImprimirTabla_Click);
+}
+
+void frmTabla2::conectarTeclado()
+{
+    for (const Celda &celda : Celdas()) {
+        const int n = celda.numero;
+        Etiqueta *e = lbl(n);
+        const Pulsador *p = Pulsador::Hacer(e, e->Letra(), Pulsador::Papel::Celda, false, QMargins(5, 5, 5, 5));
+        // What the mouse does to reach the cell, then its click.
+        connect(p, &Pulsador::Pulsado, this, [this, n] {
+            lbl_MouseMove(n);
+            lbl_Click(n);
+        });
+        e->installEventFilter(this);
+    }
+    // Every header is a button for screen readers; Tab stops at the first.
+    for (std::size_t i = 0; i < m_c.lblGrupo.size(); ++i) {
+        const Pulsador *p = Pulsador::Hacer(m_c.lblGrupo[i], m_c.lblGrupo[i]->Letra(), Pulsador::Papel::Boton, i == 0);
+        connect(p, &Pulsador::Pulsado, this, &frmTabla2::lblGrupo_Click);
+    }
+    PonerTeclas(this, {m_c.picCerrar, nullptr, m_c.lblImprimirTabla});
+    // Opened, the window gives the keyboard to the cells.
+    ponerCeldaFoco(m_celdaFoco);
+    lbl(m_celdaFoco)->setFocus();
+}
+
+bool frmTabla2::eventFilter(QObject *objeto, QEvent *e)
+{
+    if (!EsCeldaElemento(objeto))
+        return false;
+    if (e->type() == QEvent::KeyPress)
+        return teclaEnCelda(static_cast<QKeyEvent *>(e));
+    // A tooltip goes when a key is let go: it shows once the key that moved
+    // the focus is.
+    if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(e)->isAutoRepeat() &&
+        std::exchange(m_consejoPendiente, false))
+        MostrarConsejo(lbl(m_celdaFoco));
+    if (e->type() == QEvent::FocusIn) {
+        // Reached by Tab or moved by the keys, not given back to the window.
+        const Qt::FocusReason razon = static_cast<QFocusEvent *>(e)->reason();
+        if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason || razon == Qt::OtherFocusReason)
+            seguirConTeclado(Tag(objeto).toInt());
+    }
+    return false;
+}
+
+bool frmTabla2::teclaEnCelda(const QKeyEvent *k)
+{
+    const auto visible = [this](int n) { return !lbl(n)->isHidden(); };
+    if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (const std::optional<Direccion> d = direccionDe(k->key())) {
+            moverFoco(CeldaHacia(m_celdaFoco, *d, visible));
+            return true;
+        }
+    }
+    const QString letra = k->text();
+    if (letra.size() != 1 || !letra.front().isLetter() ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (!m_ultimaLetra.isValid() || m_ultimaLetra.hasExpired(pausaEntreLetras))
+        m_tecleado.clear();
+    m_ultimaLetra.start();
+    m_tecleado += letra;
+    int n = CeldaPorSimbolo(m_tecleado, visible);
+    if (n == 0 && m_tecleado.size() > 1) {
+        m_tecleado = letra;
+        n = CeldaPorSimbolo(m_tecleado, visible);
+    }
+    if (n != 0)
+        moverFoco(n);
+    return true;
+}
+
+// Tab stops at one cell at a time, the one with the focus.
+void frmTabla2::ponerCeldaFoco(int numero)
+{
+    lbl(m_celdaFoco)->setFocusPolicy(Qt::NoFocus);
+    m_celdaFoco = numero;
+    lbl(numero)->setFocusPolicy(Qt::TabFocus);
+}
+
+void frmTabla2::moverFoco(int numero)
+{
+    PonerModoTeclado(this);
+    if (numero == m_celdaFoco && lbl(numero)->hasFocus())
+        return;
+    ponerCeldaFoco(numero);
+    lbl(numero)->setFocus(Qt::OtherFocusReason);
+}
+
+// What the mouse passing over the cell does: the box, the name bar and the
+// tooltip.
+void frmTabla2::seguirConTeclado(int numero)
+{
+    lbl_MouseMove(numero);
+    m_consejoPendiente = true;
+}
+
+// The cell the box is locked on, which screen readers hear as selected.
+void frmTabla2::ponerBloqueada(int numero)
+{
+    if (m_bloqueada)
+        PonerSeleccionada(lbl(m_bloqueada), false);
+    m_bloqueada = numero;
+    if (numero)
+        PonerSeleccionada(lbl(numero), true);
 }
 
 void frmTabla2::Cargar()
@@ -95,15 +237,18 @@ void frmTabla2::lbl_Click(int numero)
     if (bloqueadoEn(numero)) {
         marco->hide();
         ponerInfo(TextoSiguiendo);
+        ponerBloqueada(0);
     } else if (!marco->isHidden()) {
         marco->move(lugarCelda(numero).topLeft());
         Identificar(static_cast<std::uint8_t>(numero));
         MostrarElemento(this);
+        ponerBloqueada(numero);
     } else {
         // The move that reached the cell has already shown its element.
         marco->move(lugarCelda(numero).topLeft());
         marco->show();
         ponerInfo(TextoBloqueado);
+        ponerBloqueada(numero);
     }
 }
 
@@ -149,6 +294,7 @@ void frmTabla2::opt_Click(const DisenoFiltro &filtro)
 {
     ponerInfo(TextoSiguiendo);
     m_c.shpSeleccionado->hide();
+    ponerBloqueada(0);
     const Filtro &f = *FiltroDe(filtro.codigo);
     for (const Celda &celda : Celdas()) {
         Etiqueta *e = lbl(celda.numero);
@@ -156,6 +302,10 @@ void frmTabla2::opt_Click(const DisenoFiltro &filtro)
     }
     for (Linea *l : m_c.lneLanAct)
         l->setVisible(filtro.lineasLanAct);
+    // Tab keeps reaching the cells while any shows.
+    if (lbl(m_celdaFoco)->isHidden())
+        if (const int primera = PrimeraCelda([this](int n) { return !lbl(n)->isHidden(); }))
+            ponerCeldaFoco(primera);
 }
 
 void frmTabla2::lblImprimir_Click()

@@ -5,6 +5,7 @@
 
 #include "Configuracion.h"
 #include "frmImprimir.h"
+#include "language/TextosOpcionales.h"
 #include "pages/Twips.h"
 #include "shell/BotonEtiqueta.h"
 #include "shell/CajaImagen.h"
@@ -16,7 +17,9 @@
 #include "shell/Forma.h"
 #include "shell/Linea.h"
 #include "shell/Plataforma.h"
+#include "shell/Pulsador.h"
 #include "shell/RatonTwips.h"
+#include "shell/Teclado.h"
 #include "shell/modGraficos.h"
 
 #include <QCloseEvent>
@@ -104,13 +107,21 @@ void frmTabla::crearBotones()
                 PrepararImpresion(this);
             MostrarVentana(QString::fromUtf8(ventana));
         });
+        if (imprimir)
+            m_lblImprimir = boton.etiqueta;
     }
 }
 
 void frmTabla::crearCopiar()
 {
     // A press on the circle or its edges copies the card.
-    CrearCirculoCopiar(this, 3240, 1845);
+    m_shpCopiar = CrearCirculoCopiar(this, 3240, 1845);
+    connect(Pulsador::De(m_shpCopiar), &Pulsador::Pulsado, this, [this] { CopiarVentana(this, captura()); });
+}
+
+CapturaCopia frmTabla::captura() const
+{
+    return {m_picTodo, m_picTodo->size(), TipoVentana, {}};
 }
 
 void frmTabla::crearEnlaces()
@@ -122,8 +133,11 @@ void frmTabla::crearEnlaces()
     }
     Etiqueta *web = findChild<Etiqueta *>(QStringLiteral("lblIrAWeb"));
     Etiqueta *correo = findChild<Etiqueta *>(QStringLiteral("lblCorreo"));
-    web->setCursor(Qt::PointingHandCursor);
-    correo->setCursor(Qt::PointingHandCursor);
+    for (Etiqueta *enlace : {web, correo}) {
+        enlace->setCursor(Qt::PointingHandCursor);
+        const Pulsador *p = Pulsador::Hacer(enlace, enlace->Letra(), Pulsador::Papel::Enlace);
+        connect(p, &Pulsador::Pulsado, enlace, &Etiqueta::Click);
+    }
     connect(web, &Etiqueta::Click, this, [] { abrir(QUrl::fromUserInput(QStringLiteral(ZENDRIX_WEB))); });
     connect(correo, &Etiqueta::Click, this, [] { abrir(direccionCorreo()); });
     CrearEtiqueta(this, traducido);
@@ -136,6 +150,7 @@ void frmTabla::crearParpadeo()
     PonerColores(m_chkParpadeo, QColor(0, 0, 0), QColor(255, 255, 255));
     m_chkParpadeo->PonerCaption(QStringLiteral("On / Off"));
     m_chkParpadeo->setChecked(true);
+    PonerTextoDescripcion(m_chkParpadeo, TextoAccesible::Parpadeo);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -158,6 +173,8 @@ void frmTabla::crearCerrarYMinimizar()
     ovalo->PonerRelleno(QColor(0xE0, 0xE0, 0xE0));
     new Linea(minimizar, QStringLiteral("lneMinimizar"), {180, 120}, {320, 120}, QColor(0, 0, 0), 3);
     connect(minimizar->Raton(), &RatonTwips::MouseDown, this, [this] { picMinimizar_MouseDown(); });
+    connect(HacerBotonImagen(minimizar, TextoAccesible::Minimizar), &Pulsador::Pulsado, this,
+            [this] { picMinimizar_MouseDown(); });
 }
 
 void frmTabla::mousePressEvent(QMouseEvent *e)

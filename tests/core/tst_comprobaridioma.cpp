@@ -2,6 +2,7 @@
 // line, in every encoding and with every kind of line end; what the program
 // lets a file leave out is no problem; every shipped file is clean.
 
+#include "language/Catalogo.h"
 #include "language/ComprobarIdioma.h"
 #include "language/Perfil.h"
 
@@ -143,7 +144,8 @@ private slots:
         fila("text missing", quitar(textos, "22"), T::Falta, textos, "22", false);
         fila("name missing", quitar(elementos, "59"), T::Falta, elementos, "59", false);
         fila("header key missing", quitar(cabecera, "Waiting"), T::Falta, cabecera, "Waiting", false);
-        fila("number past the last text", poner(textos, "179", "x"), T::Desconocida, textos, "179", true);
+        const QString trasElUltimo = QString::number(UltimoTexto + 1);
+        fila("number past the last text", poner(textos, trasElUltimo, "x"), T::Desconocida, textos, trasElUltimo, true);
         fila("leading zero", poner(elementos, "01", "x"), T::Desconocida, elementos, "01", true);
         fila("header key unknown", poner(cabecera, "Author", "x"), T::Desconocida, cabecera, "Author", true);
         fila("message past the last", poner(mensajes, "9", "x"), T::Desconocida, mensajes, "9", true);
