@@ -4,6 +4,7 @@
 #include "Pulsador.h"
 
 #include <QKeySequence>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QWidget>
 
@@ -11,9 +12,12 @@
 
 namespace {
 
+// Every option of a frame stands in the chain, side by side, though only the
+// chosen one takes Tab: Tab skips the others, and stops at whichever is chosen
+// later.
 bool tomaTab(const QWidget *w)
 {
-    return (w->focusPolicy() & Qt::TabFocus) || EsCeldaElemento(w);
+    return (w->focusPolicy() & Qt::TabFocus) || EsCeldaElemento(w) || qobject_cast<const QRadioButton *>(w);
 }
 
 bool contieneParadas(const QWidget *w)
@@ -75,8 +79,18 @@ void OrdenarTabulacion(QWidget *ventana)
 {
     QList<QWidget *> orden;
     ordenar(ventana, orden);
+    // setTabOrder passes over a control that takes no focus: the options not
+    // chosen take it while the chain is laid.
+    QList<Qt::FocusPolicy> antes;
+    for (QWidget *w : orden) {
+        antes << w->focusPolicy();
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::TabFocus);
+    }
     for (qsizetype i = 1; i < orden.size(); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
+    for (qsizetype i = 0; i < orden.size(); ++i)
+        orden[i]->setFocusPolicy(antes[i]);
 }
 
 void PonerTeclas(QWidget *ventana, const TeclasVentana &teclas)

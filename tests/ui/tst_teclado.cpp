@@ -158,35 +158,57 @@ void TestTeclado::ordenDeTabulacion_data()
     QTest::addColumn<QString>("boton"); // the main window's button that opens the window; none for itself
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QStringList>("orden"); // from the focus the window opens with, once round
+    QTest::addColumn<QString>("clic");      // an option chosen with the mouse first, if any
 
     QTest::newRow("main")
         << QString() << "frmTabla"
         << QStringList{"cboElementos",         "lblImprimir",  "lblIrAWeb", "lblGraficas", "lblCorreo",   "chkParpadeo",
-                       "lblSeleccionarIdioma", "picMinimizar", "picCerrar", "shpCopiar",   "lblVerTabla", "optNum"};
+                       "lblSeleccionarIdioma", "picMinimizar", "picCerrar", "shpCopiar",   "lblVerTabla", "optNum"}
+        << QString();
+    QTest::newRow("main, Nombre clicked")
+        << QString() << "frmTabla"
+        << QStringList{"cboElementos",         "lblImprimir",  "lblIrAWeb", "lblGraficas", "lblCorreo",   "chkParpadeo",
+                       "lblSeleccionarIdioma", "picMinimizar", "picCerrar", "shpCopiar",   "lblVerTabla", "optNom"}
+        << "optNom";
     QTest::newRow("table") << "lblVerTabla"
                            << "frmTabla2"
-                           << QStringList{"H", "lblImprimirTabla", "optTodos", "lblImprimir", "picCerrar", "lblGrupo"};
+                           << QStringList{"H", "lblImprimirTabla", "optTodos", "lblImprimir", "picCerrar", "lblGrupo"}
+                           << QString();
+    QTest::newRow("table, Gases clicked")
+        << "lblVerTabla"
+        << "frmTabla2" << QStringList{"H", "lblImprimirTabla", "optGases", "lblImprimir", "picCerrar", "lblGrupo"}
+        << "optGases";
     QTest::newRow("print") << "lblImprimir"
-                           << "frmImprimir" << QStringList{"txtSup", "txtLat", "lblImprimir", "shpCopiar", "picCerrar"};
+                           << "frmImprimir" << QStringList{"txtSup", "txtLat", "lblImprimir", "shpCopiar", "picCerrar"}
+                           << QString();
     QTest::newRow("graphs") << "lblGraficas"
                             << "frmGraficas"
-                            << QStringList{"cboLista", "optNum", "picCerrar", "shpCopiar", "lblImprimirGrafica"};
+                            << QStringList{"cboLista", "optNum", "picCerrar", "shpCopiar", "lblImprimirGrafica"}
+                            << QString();
+    QTest::newRow("graphs, Grupo clicked")
+        << "lblGraficas"
+        << "frmGraficas" << QStringList{"cboLista", "optCol", "picCerrar", "shpCopiar", "lblImprimirGrafica"}
+        << "optCol";
     QTest::newRow("language") << "lblSeleccionarIdioma"
                               << "frmSeleccionarIdioma"
                               << QStringList{"fleArchivosLNG", "lblCargarIdioma", "lblColaborar", "chkCargar",
-                                             "picCerrar"};
+                                             "picCerrar"}
+                              << QString();
 }
 
 // Tab runs through a window's controls as they read, top to bottom and left
-// to right, a frame's options as one stop, at the option chosen, whichever
-// way Tab enters it; Shift+Tab runs back.
+// to right, a frame's options as one stop, at the option chosen (by the
+// mouse too), whichever way Tab enters it; Shift+Tab runs back.
 void TestTeclado::ordenDeTabulacion()
 {
     QFETCH(QString, boton);
     QFETCH(QString, nombre);
     QFETCH(QStringList, orden);
+    QFETCH(QString, clic);
     if (!boton.isEmpty())
         abrir(boton, nombre);
+    if (!clic.isEmpty())
+        QTest::mouseClick(ventana(nombre)->findChild<Opcion *>(clic), Qt::LeftButton);
     QCOMPARE(nombreDeFoco(), orden.first());
     // Backwards first, before the focus has ever been in a frame of options.
     QStringList atras{nombreDeFoco()};
